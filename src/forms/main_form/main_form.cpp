@@ -1,0 +1,129 @@
+#include "forms/main_form/main_form.h"
+
+#include "editing/templates.h"
+#include "platform/access_keys.h"
+#include "platform/bind.h"
+#include "platform/fonts.h"
+#include "platform/forms.h"
+#include "ui_main_form.h"
+
+using editing::Template;
+using editing::TemplateText;
+using platform::Bind;
+
+namespace {
+
+// The window's outer size at 96 pixels per inch, which centring uses.
+constexpr QSize kOuterSize{484, 376};
+constexpr QSize kClientSize{476, 330};
+
+QByteArrayView bytes(std::string_view text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    platform::RegisterFontSubstitutes();
+    ui->setupUi(this);
+    platform::ApplyStoredFontHeights(this);
+    new platform::TAccessKeys(this);
+    bindHandlers();
+    resize(kClientSize.width(), kClientSize.height() + ui->MainMenu1->sizeHint().height());
+    platform::CenterOnScreen(this, kOuterSize);
+    // The editor is first in the tab order and has the focus when the window first activates.
+    setTabOrder(ui->Memo1, ui->TabbedNotebook1);
+    ui->Memo1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::bindHandlers() {
+    Bind(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
+    Bind(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    Bind(ui->ExitProgram1, &QAction::triggered, this, &TForm1::ExitProgram1Click);
+    Bind(ui->SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
+    Bind(ui->Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
+    Bind(ui->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    Bind(ui->Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
+    Bind(ui->SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+    Bind(ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
+    Bind(ui->SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    Bind(ui->SpeedButton12, &QToolButton::clicked, this, &TForm1::SpeedButton12Click);
+    Bind(ui->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+    Bind(ui->SpeedButton18, &QToolButton::clicked, this, &TForm1::SpeedButton18Click);
+    Bind(ui->SpeedButton16, &QToolButton::clicked, this, &TForm1::SpeedButton16Click);
+    Bind(ui->SpeedButton17, &QToolButton::clicked, this, &TForm1::SpeedButton17Click);
+    Bind(ui->SpeedButton14, &QToolButton::clicked, this, &TForm1::SpeedButton14Click);
+    Bind(ui->SpeedButton15, &QToolButton::clicked, this, &TForm1::SpeedButton15Click);
+}
+
+void TForm1::New1Click(QObject*) {
+    ui->Memo1->ClearText();
+    ui->Memo1->ReplaceSelection(bytes(editing::kScriptHeader));
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+    ui->Memo1->ClearText();
+    ui->Memo1->ReplaceSelection(bytes(editing::kScriptHeader));
+}
+
+void TForm1::ExitProgram1Click(QObject*) {
+    close();
+}
+
+void TForm1::SpeedButton9Click(QObject*) {
+    close();
+}
+
+void TForm1::Cut1Click(QObject*) {
+    ui->Memo1->CutSelection();
+}
+
+void TForm1::SpeedButton5Click(QObject*) {
+    ui->Memo1->CutSelection();
+}
+
+void TForm1::Copy1Click(QObject*) {
+    ui->Memo1->CopySelection();
+}
+
+void TForm1::SpeedButton6Click(QObject*) {
+    ui->Memo1->CopySelection();
+}
+
+void TForm1::Paste1Click(QObject*) {
+    ui->Memo1->PasteText();
+}
+
+void TForm1::SpeedButton7Click(QObject*) {
+    ui->Memo1->PasteText();
+}
+
+void TForm1::SpeedButton12Click(QObject*) {
+    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::Print)));
+}
+
+void TForm1::SpeedButton13Click(QObject*) {
+    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::Open)));
+}
+
+void TForm1::SpeedButton18Click(QObject*) {
+    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::InsertValue)));
+}
+
+void TForm1::SpeedButton16Click(QObject*) {
+    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::NewSub)));
+}
+
+void TForm1::SpeedButton17Click(QObject*) {
+    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::EndSub)));
+}
+
+void TForm1::SpeedButton14Click(QObject*) {
+    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::PlainTextHeader)));
+}
+
+void TForm1::SpeedButton15Click(QObject*) {
+    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::HtmlHeader)));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: the template band, the editor and the commands of the menu bar and toolbar.
+// Each handler takes the control that sent the event, ignores it, and makes one to three calls.
+class TForm1 : public QMainWindow {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Script files
+    void New1Click(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+
+    // Exit
+    void ExitProgram1Click(QObject* Sender);
+    void SpeedButton9Click(QObject* Sender);
+
+    // Clipboard
+    void Cut1Click(QObject* Sender);
+    void SpeedButton5Click(QObject* Sender);
+    void Copy1Click(QObject* Sender);
+    void SpeedButton6Click(QObject* Sender);
+    void Paste1Click(QObject* Sender);
+    void SpeedButton7Click(QObject* Sender);
+
+    // Templates
+    void SpeedButton12Click(QObject* Sender);
+    void SpeedButton13Click(QObject* Sender);
+    void SpeedButton18Click(QObject* Sender);
+    void SpeedButton16Click(QObject* Sender);
+    void SpeedButton17Click(QObject* Sender);
+    void SpeedButton14Click(QObject* Sender);
+    void SpeedButton15Click(QObject* Sender);
+
+private:
+    void bindHandlers();
+
+    std::unique_ptr<Ui::TForm1> ui;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+class QKeyEvent;
+class QAbstractButton;
+
+namespace platform {
+
+// Keyboard rules of a form that Qt does not have on its own:
+// - a control's access key comes before the menu bar's: Alt+F clicks the button captioned
+//   "&Font" and never opens a menu whose caption also starts with "&F";
+// - while the focus is on a control that takes no typed characters, the letter alone does it;
+// - F10 opens the menu bar's first menu.
+class TAccessKeys : public QObject {
+public:
+    explicit TAccessKeys(QWidget* form);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractButton* buttonFor(const QKeyEvent* key) const;
+    bool openFirstMenu();
+
+    QPointer<QWidget> m_form;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QStringView>
+#include <exception>
+#include <functional>
+
+class QMessageBox;
+
+namespace platform {
+
+// The application title: the executable's file name without its folder, cut at its first full
+// stop, every character after the first in lower case.
+QString ApplicationTitleFromPath(QStringView executablePath);
+
+// The application object: owns the forms, knows the title and reports every exception that
+// leaves a command handler in one uniform error box.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    static QString Title();
+
+    // Shows the main form centred on the screen and runs the message loop until it closes;
+    // closing the main form ends the program whatever other windows are open.
+    int Run(QWidget* mainForm);
+
+    // Runs a handler; an exception escaping it is shown in the error box and swallowed, so the
+    // message loop carries on with whatever state the failure left.
+    static void Guard(const std::function<void()>& handler) noexcept;
+    static void HandleException(const std::exception& error) noexcept;
+    static void ShowException(const QString& message);
+
+    // Tests replace the modal loop of the error box with a look at the box itself.
+    using MessageBoxHook = std::function<void(QMessageBox& box)>;
+    static void SetMessageBoxHookForTesting(MessageBoxHook hook);
+
+    // A failure while the forms are built: reported in the "Application Error" box.
+    static QString StartupFailureText(const std::exception& error, const void* address);
+    static void ShowStartupFailure(const std::exception& error, const void* address);
+};
+
+} // namespace platform

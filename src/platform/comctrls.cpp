@@ -1,0 +1,53 @@
+#include "platform/comctrls.h"
+
+#include <QStackedWidget>
+
+namespace platform {
+namespace {
+
+class TTabRow : public QTabBar {
+public:
+    explicit TTabRow(QWidget* parent) : QTabBar(parent) {
+        // Clicking a tab gives the notebook the keyboard focus.
+        setFocusPolicy(Qt::StrongFocus);
+        setExpanding(false);
+        setDrawBase(false);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        return {QTabBar::tabSizeHint(index).width(), TTabbedNotebook::kTabHeight};
+    }
+};
+
+} // namespace
+
+TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new TTabRow(this));
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(tabBar());
+}
+
+void TTabbedNotebook::placePages() {
+    auto* pages = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pages)
+        return;
+    pages->setGeometry(kPageOrigin.x(), kPageOrigin.y(), width() - 2 * kPageOrigin.x(),
+                       height() - kPageOrigin.y() - kPageOrigin.x());
+}
+
+void TTabbedNotebook::resizeEvent(QResizeEvent* event) {
+    QTabWidget::resizeEvent(event);
+    placePages();
+}
+
+void TTabbedNotebook::showEvent(QShowEvent* event) {
+    QTabWidget::showEvent(event);
+    placePages();
+}
+
+TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) {
+    setSizeGripEnabled(true);
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMessageBox>
+
+namespace platform {
+
+// A message box whose Ctrl+C copies caption, text and buttons between dashed lines, the way
+// message boxes on the desktop this program comes from do it (Qt does this on Windows only).
+class TErrorBox : public QMessageBox {
+public:
+    TErrorBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
+
+    QString ClipboardText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace platform
