@@ -24,7 +24,8 @@ protected:
 
 TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {
     setTabBar(new TTabRow(this));
-    setFocusPolicy(Qt::StrongFocus);
+    // Only a click on a tab takes the focus; a click on a page's buttons must leave it alone.
+    setFocusPolicy(Qt::TabFocus);
     setFocusProxy(tabBar());
 }
 

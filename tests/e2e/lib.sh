@@ -1,0 +1,183 @@
+# Shared helpers for the end-to-end tests: a real X server (Xvfb) with a small window manager
+# (openbox), the built editor started in it, and xdotool/xclip to drive it as a person would.
+# Source this file; call e2e_begin first. Everything started is stopped on exit.
+set -u
+
+E2E_EDITOR=""        # path of the cgi-editor binary under test
+E2E_DISPLAY=""       # ":NN" of our own X server
+E2E_WORK=""          # scratch folder, also the editor's current folder
+E2E_EDITOR_PID=""
+E2E_FAILURES=0
+E2E_PASSES=0
+E2E_PIDS=()
+E2E_MAIN_TITLE="Zindle's CGI Editor"
+E2E_CLIENT_HEIGHT=330   # the main window's client area below the menu bar at start
+
+e2e_log() { printf '[e2e] %s\n' "$*" >&2; }
+
+e2e_die() {
+    e2e_log "FATAL: $*"
+    e2e_screenshot "$E2E_WORK/failure.png" 2>/dev/null && e2e_log "screenshot: $E2E_WORK/failure.png"
+    exit 1
+}
+
+# Polls a command until it succeeds, at most $1 seconds.
+e2e_wait_for() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    if [ -n "$E2E_WORK" ] && [ "${E2E_KEEP_WORK:-0}" != 1 ]; then
+        chmod -R u+rwX "$E2E_WORK" 2>/dev/null
+        rm -rf "$E2E_WORK"
+    fi
+}
+
+e2e_free_display() {
+    local n
+    for n in $(seq 140 199); do
+        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+            echo ":$n"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# e2e_begin EDITOR_BINARY: starts Xvfb and openbox and prepares a scratch folder.
+e2e_begin() {
+    E2E_EDITOR=$(readlink -f "$1")
+    [ -x "$E2E_EDITOR" ] || e2e_die "no editor binary at $1"
+    local tool
+    for tool in Xvfb openbox xdotool xclip xdpyinfo import; do
+        command -v "$tool" >/dev/null || e2e_die "$tool is not installed"
+    done
+    E2E_WORK=$(mktemp -d /tmp/cgi-editor-e2e.XXXXXX)
+    trap e2e_cleanup EXIT
+    export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    local attempt
+    for attempt in 1 2 3; do
+        E2E_DISPLAY=$(e2e_free_display) || e2e_die "no free display number"
+        Xvfb "$E2E_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        if e2e_wait_for 10 xdpyinfo -display "$E2E_DISPLAY"; then break; fi
+        e2e_log "Xvfb on $E2E_DISPLAY did not come up (attempt $attempt)"
+    done
+    export DISPLAY="$E2E_DISPLAY"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+        e2e_die "openbox did not start"
+}
+
+# e2e_start_editor: runs the editor with the scratch folder as its current folder and waits for
+# its main window to be mapped and active.
+e2e_start_editor() {
+    (cd "$E2E_WORK" && exec "$E2E_EDITOR") >"$E2E_WORK/editor.log" 2>&1 &
+    E2E_EDITOR_PID=$!
+    E2E_PIDS+=("$E2E_EDITOR_PID")
+    e2e_wait_for 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_die "the main window did not appear"
+    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
+}
+
+# Prints the id of the visible window whose title is exactly $1.
+e2e_find_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null); do
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+
+e2e_window_gone() { ! e2e_find_window "$1"; }
+
+e2e_activate() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+    e2e_wait_for 5 sh -c "[ \"\$(xdotool getactivewindow)\" = \"$1\" ]"
+}
+
+# Prints "X Y WIDTH HEIGHT" of a window's inside (without the frame), in screen coordinates.
+e2e_geometry() {
+    # xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame twice.
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# e2e_click_main X Y: a left click at (X, Y) of the main window's client area (below the menu bar),
+# in the layout's own pixels.
+e2e_click_main() {
+    local id x y w h menu
+    id=$(e2e_find_window "$E2E_MAIN_TITLE") || e2e_die "main window not found"
+    read -r x y w h <<<"$(e2e_geometry "$id")"
+    menu=$((h - E2E_CLIENT_HEIGHT))
+    xdotool mousemove --sync $((x + $1)) $((y + menu + $2)) click 1
+}
+
+# e2e_click_window TITLE X Y: a left click at (X, Y) inside the window titled TITLE.
+e2e_click_window() {
+    local id x y w h
+    id=$(e2e_find_window "$1") || e2e_die "window '$1' not found"
+    read -r x y w h <<<"$(e2e_geometry "$id")"
+    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+}
+
+e2e_key() { xdotool key --clearmodifiers --delay 30 "$@"; }
+e2e_type() { xdotool type --clearmodifiers --delay 20 -- "$1"; }
+
+e2e_clip_set() { printf '%s' "$1" | xclip -selection clipboard -i -loops 1 >/dev/null 2>&1 & sleep 0.2; }
+e2e_clip_get() { xclip -selection clipboard -o 2>/dev/null; }
+
+e2e_screenshot() { import -display "$E2E_DISPLAY" -window root "$1"; }
+
+# Waits for the editor to end and prints its exit code.
+e2e_wait_editor_exit() {
+    local seconds=${1:-10} deadline
+    deadline=$((SECONDS + seconds))
+    while kill -0 "$E2E_EDITOR_PID" 2>/dev/null; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "timeout"; return 1; }
+        sleep 0.1
+    done
+    wait "$E2E_EDITOR_PID"
+    echo $?
+}
+
+# Checks; each prints a line, and e2e_end sums them up.
+e2e_check() {
+    local what=$1; shift
+    if "$@"; then
+        E2E_PASSES=$((E2E_PASSES + 1)); e2e_log "ok   $what"
+    else
+        E2E_FAILURES=$((E2E_FAILURES + 1)); e2e_log "FAIL $what"
+        e2e_screenshot "$E2E_WORK/fail-$E2E_FAILURES.png" 2>/dev/null
+    fi
+}
+
+e2e_equal() { [ "$1" = "$2" ] || { e2e_log "  expected [$2]"; e2e_log "  got      [$1]"; return 1; }; }
+
+# Byte-exact comparison of a file with the bytes printf makes of a format.
+e2e_file_is() {
+    local file=$1 format=$2
+    [ -f "$file" ] || { e2e_log "  $file does not exist"; return 1; }
+    cmp -s "$file" <(printf "$format") || { e2e_log "  $file holds:"; od -c "$file" | head -5 >&2; return 1; }
+}
+
+e2e_end() {
+    echo "$E2E_PASSES passed, $E2E_FAILURES failed"
+    [ "$E2E_FAILURES" -eq 0 ]
+}
+
+# True when the clipboard holds exactly the bytes printf makes of a format.
+e2e_clipboard_is() { cmp -s <(xclip -selection clipboard -o 2>/dev/null) <(printf "$1"); }
