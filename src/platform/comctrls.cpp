@@ -8,8 +8,6 @@ namespace {
 class TTabRow : public QTabBar {
 public:
     explicit TTabRow(QWidget* parent) : QTabBar(parent) {
-        // Clicking a tab gives the notebook the keyboard focus.
-        setFocusPolicy(Qt::StrongFocus);
         setExpanding(false);
         setDrawBase(false);
     }
@@ -25,8 +23,10 @@ protected:
 TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {
     setTabBar(new TTabRow(this));
     // Only a click on a tab takes the focus; a click on a page's buttons must leave it alone.
+    // (Qt hands a focus policy on to the focus proxy, so the tab row's own comes last.)
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(tabBar());
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
 }
 
 void TTabbedNotebook::placePages() {

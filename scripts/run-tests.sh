@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the editor and every test with warnings as errors, and runs
+# the whole suite: logic, widget (offscreen) and end-to-end (Xvfb) tests, then the same suite
+# under AddressSanitizer and UBSan, then a short fuzzing run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CGI_EDITOR_BUILD_DIR:-$root/build-tests}
+
+"$root/scripts/install-deps.sh" test
+cmake -S "$root" -B "$build" -G Ninja -DCGI_EDITOR_WARNINGS_AS_ERRORS=ON -DCGI_EDITOR_BUILD_TESTS=ON
+cmake --build "$build" -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,315 @@
+// The main window as a user meets it: start-up state, template buttons, focus, keys, resizing.
+#include "editing/templates.h"
+#include "forms/main_form/main_form.h"
+#include "platform/buttons.h"
+#include "platform/comctrls.h"
+#include "platform/stdctrls.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+using platform::TMemo;
+using platform::TSpeedButton;
+
+Q_DECLARE_METATYPE(editing::Template)
+
+namespace {
+
+const QByteArray kStartText = "#!/usr/bin/perl\r\n";
+
+// Modal windows a command may open (the font dialog behind "&Font") are closed as soon as they
+// show, so that a key test never blocks.
+void rejectModalWindowsSoon(QObject* owner) {
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    TMemo* memo = nullptr;
+    platform::TTabbedNotebook* notebook = nullptr;
+
+    template <typename T> T* control(const char* name) {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    void showAndActivate() {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        memo = control<TMemo>("Memo1");
+        notebook = control<platform::TTabbedNotebook>("TabbedNotebook1");
+    }
+    void cleanup() { form.reset(); }
+
+    void startsWithTheHeaderLineAndTheFocusInTheEditor() {
+        showAndActivate();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Zindle's CGI Editor"));
+        QCOMPARE(memo->Text(), kStartText);
+        QCOMPARE(memo->SelStart(), 0);
+        QCOMPARE(memo->SelLength(), 0);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(notebook->currentIndex(), 0);
+        QCOMPARE(notebook->tabText(0), QStringLiteral("Standard"));
+        QCOMPARE(notebook->tabText(1), QStringLiteral("Subs"));
+        QCOMPARE(notebook->tabText(2), QStringLiteral("Content"));
+        QCOMPARE(form->centralWidget()->size(), QSize(476, 330));
+        int shownWindows = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            shownWindows += window->isVisible() ? 1 : 0;
+        QCOMPARE(shownWindows, 1);
+    }
+
+    void everyControlSitsWhereTheLayoutPutsIt_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        const QList<std::pair<const char*, QRect>> rows = {
+            {"Bevel1", {0, 0, 476, 57}},
+            {"SpeedButton1", {8, 5, 25, 25}},
+            {"SpeedButton2", {32, 5, 25, 25}},
+            {"SpeedButton3", {56, 5, 25, 25}},
+            {"SpeedButton4", {88, 5, 25, 25}},
+            {"SpeedButton5", {8, 29, 25, 25}},
+            {"SpeedButton6", {32, 29, 25, 25}},
+            {"SpeedButton7", {56, 29, 25, 25}},
+            {"Bevel2", {176, 2, 9, 55}},
+            {"SpeedButton9", {144, 5, 25, 25}},
+            {"SpeedButton8", {88, 29, 25, 25}},
+            {"SpeedButton10", {120, 5, 25, 25}},
+            {"SpeedButton11", {120, 29, 49, 25}},
+            {"Bevel3", {464, 2, 9, 57}},
+            {"Memo1", {0, 57, 476, 253}},
+            {"StatusBar1", {0, 310, 476, 20}},
+            {"TabbedNotebook1", {184, 5, 273, 48}},
+        };
+        for (const auto& [name, rect] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << rect;
+    }
+    void everyControlSitsWhereTheLayoutPutsIt() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        showAndActivate();
+        QCOMPARE(form->findChild<QWidget*>(name)->geometry(), geometry);
+    }
+
+    void templateButtonInsertsAtTheCaret_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<editing::Template>("which");
+        QTest::newRow("Print") << "SpeedButton12" << 0 << editing::Template::Print;
+        QTest::newRow("Open") << "SpeedButton13" << 0 << editing::Template::Open;
+        QTest::newRow("Insert Value") << "SpeedButton18" << 0 << editing::Template::InsertValue;
+        QTest::newRow("New Sub") << "SpeedButton16" << 1 << editing::Template::NewSub;
+        QTest::newRow("End Sub") << "SpeedButton17" << 1 << editing::Template::EndSub;
+        QTest::newRow("Text") << "SpeedButton14" << 2 << editing::Template::PlainTextHeader;
+        QTest::newRow("HTML") << "SpeedButton15" << 2 << editing::Template::HtmlHeader;
+    }
+    void templateButtonInsertsAtTheCaret() {
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        QFETCH(editing::Template, which);
+        const QByteArray text(editing::TemplateText(which).data(),
+                              qsizetype(editing::TemplateText(which).size()));
+        showAndActivate();
+        // GIVEN the page brought to front by a click on its tab, which takes the focus
+        QTabBar* tabs = notebook->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        QCOMPARE(notebook->currentIndex(), page);
+        QVERIFY(notebook->isAncestorOf(QApplication::focusWidget()));
+        // WHEN the template button is clicked, right after start-up
+        auto* templateButton = form->findChild<TSpeedButton*>(button);
+        QTest::mouseClick(templateButton, Qt::LeftButton);
+        // THEN the text goes in ahead of the header, the caret after it, the focus stays put
+        QCOMPARE(memo->Text(), text + kStartText);
+        QCOMPARE(memo->SelStart(), text.size());
+        QCOMPARE(memo->SelLength(), 0);
+        QVERIFY(notebook->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY2(!memo->CanUndo(), "a template insertion cannot be undone");
+    }
+
+    void templateReplacesSelectionOrSplitsAWord_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("selection over lines")
+            << QByteArray("one\r\ntwo\r\nthree") << 2 << 9 << QByteArray("on}hree");
+        QTest::newRow("middle of a word") << QByteArray("value") << 2 << 0 << QByteArray("va}lue");
+        QTest::newRow("end of text") << QByteArray("x\r\n") << 3 << 0 << QByteArray("x\r\n}");
+        QTest::newRow("empty editor") << QByteArray() << 0 << 0 << QByteArray("}");
+    }
+    void templateReplacesSelectionOrSplitsAWord() {
+        QFETCH(QByteArray, before);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QByteArray, after);
+        showAndActivate();
+        memo->SetText(before);
+        memo->SetSelection(start, length);
+        notebook->setCurrentIndex(1);
+        QTest::mouseClick(control<TSpeedButton>("SpeedButton17"), Qt::LeftButton);
+        QCOMPARE(memo->Text(), after);
+        QCOMPARE(memo->SelStart(), start + 1);
+        QCOMPARE(memo->SelLength(), 0);
+    }
+
+    void templateCannotBeUndoneNorBringBackTheSelection() {
+        showAndActivate();
+        memo->SetText("abc");
+        QTest::keyClicks(memo, "xy"); // typing is undoable
+        QVERIFY(memo->CanUndo());
+        memo->SetSelection(0, 2);
+        QTest::mouseClick(control<TSpeedButton>("SpeedButton12"), Qt::LeftButton);
+        const QByteArray afterTemplate = memo->Text();
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->Text(), afterTemplate);
+    }
+
+    void tabMovesTheFocusToTheNotebookAndInsertsNothing() {
+        showAndActivate();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QVERIFY(notebook->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(memo->Text(), kStartText);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    void altFClicksTheFontButtonNotTheFileMenu() {
+        showAndActivate();
+        rejectModalWindowsSoon(this);
+        QSignalSpy fontClicks(control<TSpeedButton>("SpeedButton11"), &QToolButton::clicked);
+        QTest::keyClick(memo, Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(fontClicks.count(), 1);
+        QVERIFY(!control<QMenu>("File1")->isVisible());
+        QCOMPARE(memo->Text(), kStartText);
+    }
+
+    void letterFAloneClicksFontOnlyFromTheNotebook() {
+        showAndActivate();
+        rejectModalWindowsSoon(this);
+        QSignalSpy fontClicks(control<TSpeedButton>("SpeedButton11"), &QToolButton::clicked);
+        QTest::keyClick(memo, Qt::Key_F);
+        QCOMPARE(fontClicks.count(), 0);
+        QCOMPARE(memo->Text(), "f" + kStartText);
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ShiftModifier);
+        QTRY_COMPARE(fontClicks.count(), 1);
+    }
+
+    void altEOpensTheEditMenu() {
+        showAndActivate();
+        QTest::keyClick(memo, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(control<QMenu>("Edit1")->isVisible());
+        control<QMenu>("Edit1")->close();
+    }
+
+    void clipboardShortcutsReachTheEditItems_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+X") << "Cut1" << int(Qt::Key_X);
+        QTest::newRow("Ctrl+C") << "Copy1" << int(Qt::Key_C);
+        QTest::newRow("Ctrl+V") << "Paste1" << int(Qt::Key_V);
+    }
+    void clipboardShortcutsReachTheEditItems() {
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        showAndActivate();
+        QSignalSpy triggered(form->findChild<QAction*>(action), &QAction::triggered);
+        QTest::keyClick(memo, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void prohibitionButtonDoesNothing() {
+        showAndActivate();
+        memo->SetSelection(3, 4);
+        QTest::mouseClick(control<TSpeedButton>("SpeedButton4"), Qt::LeftButton);
+        QCOMPARE(memo->Text(), kStartText);
+        QCOMPARE(memo->SelStart(), 3);
+        QCOMPARE(memo->SelLength(), 4);
+        QVERIFY(form->isVisible());
+    }
+
+    void exitClosesTheWindowWithoutAQuestion_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu") << "ExitProgram1";
+        QTest::newRow("button") << "SpeedButton9";
+    }
+    void exitClosesTheWindowWithoutAQuestion() {
+        QFETCH(QString, how);
+        showAndActivate();
+        QTest::keyClicks(memo, "unsaved");
+        if (auto* item = form->findChild<QAction*>(how))
+            item->trigger();
+        else
+            QTest::mouseClick(control<TSpeedButton>(qPrintable(how)), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void resizingStretchesBandEditorAndStatusBarOnly() {
+        showAndActivate();
+        const int menu = form->menuBar()->height();
+        form->resize(700, 500 + menu);
+        QTRY_COMPARE(form->centralWidget()->size(), QSize(700, 500));
+        QCOMPARE(control<QWidget>("Bevel1")->geometry(), QRect(0, 0, 700, 57));
+        QCOMPARE(memo->geometry(), QRect(0, 57, 700, 500 - 57 - 20));
+        QCOMPARE(control<QWidget>("StatusBar1")->geometry(), QRect(0, 480, 700, 20));
+        QCOMPARE(control<QWidget>("Bevel3")->geometry(), QRect(464, 2, 9, 57));
+        QCOMPARE(notebook->geometry(), QRect(184, 5, 273, 48));
+        QCOMPARE(control<QWidget>("SpeedButton11")->geometry(), QRect(120, 29, 49, 25));
+    }
+
+    void belowTheMinimumTheWholeContentScrolls() {
+        showAndActivate();
+        auto* scroller = qobject_cast<QScrollArea*>(form->centralWidget());
+        QVERIFY(scroller);
+        const int menu = form->menuBar()->height();
+        form->resize(300, 60 + menu);
+        QTRY_COMPARE(form->centralWidget()->width(), 300);
+        QVERIFY(form->centralWidget()->height() < 79);
+        QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(scroller->verticalScrollBar()->isVisible());
+        QCOMPARE(scroller->widget()->size(), QSize(473, 79));
+        QCOMPARE(memo->width(), 473);
+        QCOMPARE(control<QWidget>("StatusBar1")->geometry(), QRect(0, 59, 473, 20));
+
+        form->resize(600, 400 + menu);
+        QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    }
+
+    void notebookTabsSitInOneRowAlongTheTop() {
+        showAndActivate();
+        QTabBar* tabs = notebook->tabBar();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i).translated(tabs->pos());
+            QVERIFY2(tab.top() >= 0 && tab.bottom() < 20, qPrintable(tabs->tabText(i)));
+        }
+        QVERIFY(tabs->tabRect(0).left() < tabs->tabRect(1).left());
+        QVERIFY(tabs->tabRect(1).left() < tabs->tabRect(2).left());
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_main_form.moc"

@@ -1,0 +1,125 @@
+// The error box that reports a failed command, and the start-up failure box.
+#include "platform/application.h"
+#include "platform/bind.h"
+#include "platform/error_box.h"
+#include "platform/exceptions.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QPushButton>
+#include <QtTest>
+
+using platform::TApplication;
+
+namespace {
+
+struct SeenBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool mouseGrabbed = true;
+    int count = 0;
+};
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private:
+    SeenBox seen;
+
+private slots:
+    void init() {
+        seen = {};
+        TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
+            seen.caption = box.windowTitle();
+            seen.text = box.text();
+            seen.icon = box.icon();
+            for (QAbstractButton* button : box.buttons())
+                seen.buttons << button->text().remove(QLatin1Char('&'));
+            seen.modality = box.windowModality();
+            seen.mouseGrabbed = QWidget::mouseGrabber() != nullptr;
+            ++seen.count;
+        });
+    }
+    void cleanup() { TApplication::SetMessageBoxHookForTesting({}); }
+
+    void failedHandlerShowsOneErrorBox_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Cannot open file /tmp/x.cgi"
+                               << "Cannot open file /tmp/x.cgi.";
+        QTest::newRow("already ends in a stop") << "Disk full."
+                                                << "Disk full..";
+        QTest::newRow("empty") << ""
+                               << ".";
+    }
+    void failedHandlerShowsOneErrorBox() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        // GIVEN a control bound to a handler that fails, while some widget holds the mouse
+        QPushButton button;
+        QWidget grabber;
+        grabber.show();
+        grabber.grabMouse();
+        struct Form : QObject {
+            QString message;
+            void Click(QObject*) { throw platform::EFOpenError(message.toStdString()); }
+        } form;
+        form.message = message;
+        platform::Bind(&button, &QPushButton::clicked, &form, &Form::Click);
+        // WHEN the control is clicked
+        button.click();
+        // THEN one modal stop box reports the message plus a full stop, captioned with the title
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, shown);
+        QCOMPARE(seen.caption, TApplication::Title());
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        QVERIFY2(!seen.mouseGrabbed, "the mouse grab is released before the box shows");
+    }
+
+    void foreignExceptionIsReportedToo() {
+        TApplication::Guard([] { throw std::out_of_range("Index out of range"); });
+        QCOMPARE(seen.text, QStringLiteral("Index out of range."));
+        TApplication::Guard([] { throw 42; });
+        QCOMPARE(seen.count, 2);
+    }
+
+    void ctrlCCopiesCaptionTextAndButtons() {
+        platform::TErrorBox box(QStringLiteral("cgi-editor"),
+                                QStringLiteral("Stream write error."));
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("---------------------------\ncgi-editor\n"
+                                "---------------------------\nStream write error.\n"
+                                "---------------------------\nOK   \n"
+                                "---------------------------\n"));
+    }
+
+    void startupFailureNamesClassModuleAddressAndMessage() {
+        const platform::EFCreateError error("Cannot create file /nowhere/x");
+        const QString text = TApplication::StartupFailureText(error, &error);
+        const QRegularExpression shape(
+            QStringLiteral(R"(^Exception platform::EFCreateError in module \S+ at [0-9A-F]+\.\n)"
+                           R"(Cannot create file /nowhere/x\.$)"));
+        QVERIFY2(shape.match(text).hasMatch(), qPrintable(text));
+
+        const std::runtime_error withStop("Already stopped.");
+        QVERIFY(TApplication::StartupFailureText(withStop, nullptr).endsWith("stopped."));
+        QVERIFY(!TApplication::StartupFailureText(withStop, nullptr).endsWith(".."));
+    }
+
+    void startupFailureBoxIsCaptionedApplicationError() {
+        TApplication::ShowStartupFailure(std::runtime_error("boom"), nullptr);
+        QCOMPARE(seen.caption, QStringLiteral("Application Error"));
+        QVERIFY(seen.text.endsWith(QStringLiteral("\nboom.")));
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"
