@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace platform::file_in_place {
+
+// Rewrites the existing regular file `name` with `bytes`, keeping the file itself (its inode,
+// links, owner and attributes). Space for a longer text is reserved before any byte changes; the
+// old bytes are held in memory and written back should writing, truncating or syncing fail.
+// Throws EFCreateError (naming `path`) when the file cannot be opened and read, EWriteError when
+// the new bytes could not all reach the disk.
+void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes);
+
+} // namespace platform::file_in_place

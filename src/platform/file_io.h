@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <sys/types.h>
+
+namespace platform::file_io {
+
+// Owns one open file descriptor and closes it when it goes out of scope.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+    // Closes now and reports whether the system accepted the close (NFS reports late write
+    // errors here).
+    bool Close();
+
+private:
+    int fd_ = -1;
+};
+
+// The file system's name for `path`, or nothing when the path cannot name a file (it holds a
+// NUL, which the system would silently treat as the end of the name).
+std::optional<QByteArray> SystemName(const QString& path);
+
+// The folder part of a file name ("." when it has none) and the part after the last slash.
+QByteArray FolderOf(const QByteArray& name);
+QByteArray LastComponentOf(const QByteArray& name);
+
+// Reads from the descriptor's current offset to the end of the file, but never more than
+// `maxBytes`. The buffer is first sized for `expectedSize` + 1 bytes, so a file whose size is
+// known is read with one allocation, and grows only when more arrives. Returns nothing, with
+// errno set, when a read fails.
+std::optional<QByteArray> ReadToEnd(int fd, qint64 expectedSize, qint64 maxBytes);
+
+// Writes every byte at `offset`, continuing after short writes. Returns false, with errno set,
+// when the system takes no more (ENOSPC for a write that made no progress).
+bool WriteAllAt(int fd, QByteArrayView bytes, off_t offset);
+
+// Makes a rename or a new name in `folder` durable; failures are ignored because the change
+// itself has already happened.
+void SyncFolder(const QByteArray& folder);
+
+} // namespace platform::file_io

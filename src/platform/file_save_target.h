@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <sys/stat.h>
+
+namespace platform::file_save_target {
+
+// The file a save really writes: symbolic links followed, and its state when it exists.
+struct SaveTarget {
+    QByteArray name;
+    std::optional<struct stat> existing;
+};
+
+// Follows symbolic links from `name` to the file they lead to (which need not exist yet: a
+// dangling link creates its target). Returns nothing when the name cannot be looked up (a path
+// through a file, a name too long, no search right) or the links go round in a loop.
+std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& name);
+
+// Whether an existing target may be overwritten at all: a regular file with at least one write
+// bit (a file without any is read-only for root too) that this process may write.
+bool MayOverwrite(const SaveTarget& target);
+
+// Whether a new file renamed over the target would give it a different identity that the
+// rename cannot carry over: other names linked to it, a folder this process cannot write, or a
+// file that is a mount point of its own.
+bool MustRewriteInPlace(const SaveTarget& target);
+
+} // namespace platform::file_save_target

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace platform {
+
+// Reads a whole regular file. It is opened without blocking, so a FIFO or a device can never
+// freeze the caller, and only a regular file is read. A file larger than `limit` bytes is refused
+// before reading; otherwise the file is read to its real end (a file that shrinks or grows while
+// read, or a procfs file reporting size 0, is read to where it really ends), never past
+// limit + 1 bytes.
+// Throws EFOpenError("Cannot open file " + path) when the file cannot be opened, is not a regular
+// file (directory, FIFO, device, socket) or a read fails part-way; EOutOfResources("Text exceeds
+// memo capacity") when it holds more than `limit` bytes.
+QByteArray ReadScriptFile(const QString& path, qint64 limit);
+
+// Writes `bytes` to `path` byte for byte without ever damaging what is on disk. The bytes go to a
+// temporary file beside the target, are synced and then renamed over it, with the old file's mode
+// (set-uid, set-gid and sticky bits included), owner, group and extended attributes (ACLs
+// included) carried over. A symbolic link is followed and kept; a dangling link creates its
+// target. Where renaming would change the file's identity (hard links, an owner or attribute that
+// cannot be carried over, a folder that cannot be written, a file that is a mount point) the file
+// is rewritten in place, with space reserved first and the old bytes held back and put back on
+// failure.
+// Throws EFCreateError("Cannot create file " + path) when nothing could be written: an empty
+// name, a missing folder, a path through a file, a target that is a directory, FIFO, device or
+// socket, an existing file with no write bit at all (for root too), no rights, a read-only
+// filesystem, a refused rename. Throws EWriteError("Stream write error") when the bytes could not
+// all be written, flushed and synced (a full disk); the old file is then whole and no temporary
+// file is left. A new file gets mode 0666 less the umask.
+void SaveScriptFile(const QString& path, QByteArrayView bytes);
+
+} // namespace platform
