@@ -1,0 +1,111 @@
+// The editor control on its own: its text model, keys and the not-undoable replacement.
+#include "platform/stdctrls.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+using platform::TMemo;
+
+class TestMemo : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> window;
+    TMemo* memo = nullptr;
+    QWidget* next = nullptr;
+
+private slots:
+    void init() {
+        window = std::make_unique<QWidget>();
+        memo = new TMemo(window.get());
+        next = new QWidget(window.get());
+        next->setFocusPolicy(Qt::StrongFocus);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+    }
+    void cleanup() { window.reset(); }
+
+    void linesEndWithCrLfAndLeaveTheCaretAtTheStart() {
+        memo->SetLines({QStringLiteral("#!/usr/bin/perl"), QStringLiteral("print 1;")});
+        QCOMPARE(memo->Text(), QByteArray("#!/usr/bin/perl\r\nprint 1;\r\n"));
+        QCOMPARE(memo->SelStart(), 0);
+        QCOMPARE(memo->Lines(), (QStringList{"#!/usr/bin/perl", "print 1;"}));
+    }
+
+    void returnInsertsCrLfAndTabMovesTheFocus() {
+        memo->SetText("ab");
+        memo->SetSelection(1, 0);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(memo->Text(), QByteArray("a\r\nb"));
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(memo->Text(), QByteArray("a\r\nb"));
+        QTRY_VERIFY(next->hasFocus());
+    }
+
+    void everyByteIsKept_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("zero bytes") << QByteArray("before\0after\r\n", 14);
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9 na\xefve\r\n");
+        QTest::newRow("stray bytes") << QByteArray("\xff\xfe bad\x80utf8");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfx\r\n");
+        QTest::newRow("separators") << QByteArray("ls[\xe2\x80\xa8] ps[\xe2\x80\xa9]");
+        QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80");
+    }
+    void everyByteIsKept() {
+        QFETCH(QByteArray, bytes);
+        memo->SetText(bytes);
+        QCOMPARE(memo->Text(), bytes);
+        QCOMPARE(memo->TextLength(), bytes.size());
+        memo->SetSelection(0, 0);
+        memo->ReplaceSelection(bytes);
+        QCOMPARE(memo->Text(), bytes + bytes);
+    }
+
+    void replaceSelectionIsOneChangeThatCannotBeUndone() {
+        memo->SetText("hello world");
+        QTest::keyClicks(memo, "typed ");
+        QVERIFY(memo->CanUndo());
+        memo->SetSelection(6, 5);
+        memo->ReplaceSelection("there");
+        QCOMPARE(memo->SelStart(), 11);
+        QCOMPARE(memo->SelLength(), 0);
+        QVERIFY(!memo->CanUndo());
+        const QByteArray after = memo->Text();
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->Text(), after);
+    }
+
+    void clearTextEmptiesTheEditor() {
+        memo->SetText("something");
+        memo->SetSelection(2, 3);
+        memo->ClearText();
+        QCOMPARE(memo->Text(), QByteArray());
+        QCOMPARE(memo->SelStart(), 0);
+    }
+
+    void scrollBarsAreAlwaysThere() {
+        memo->SetText("short");
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(memo->verticalScrollBar()->isVisible());
+        QVERIFY(memo->horizontalScrollBar()->isVisible());
+    }
+
+    void selectionSurvivesLosingTheFocus() {
+        memo->SetText("one two");
+        memo->SetSelection(4, 3);
+        next->setFocus();
+        QTRY_VERIFY(next->hasFocus());
+        QCOMPARE(memo->SelStart(), 4);
+        QCOMPARE(memo->SelLength(), 3);
+        memo->setFocus();
+        QTRY_VERIFY(memo->hasFocus());
+        QCOMPARE(memo->SelText(), QByteArray("two"));
+    }
+};
+
+QTEST_MAIN(TestMemo)
+#include "tst_memo.moc"
