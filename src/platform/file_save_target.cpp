@@ -39,6 +39,18 @@ bool IsMountRoot(const QByteArray& name) {
     return false;
 }
 
+// The system refuses to follow a link planted by someone else in a shared folder such as /tmp
+// (sticky and writable by all), because that is how a victim is tricked into writing a file
+// of the attacker's choosing. Links are followed by hand here, so the same rule is applied.
+bool MayFollow(const QByteArray& link, const struct stat& linkInfo) {
+    struct stat folder {};
+    if (::stat(file_io::FolderOf(link).constData(), &folder) != 0) {
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folder.st_uid;
+}
+
 } // namespace
 
 std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& name) {
@@ -53,6 +65,9 @@ std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& name) {
         }
         if (!S_ISLNK(info.st_mode)) {
             return SaveTarget{current, info};
+        }
+        if (!MayFollow(current, info)) {
+            return std::nullopt;
         }
         std::optional<QByteArray> link = ReadLink(current, info.st_size);
         if (!link || link->isEmpty()) {

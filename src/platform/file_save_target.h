@@ -14,7 +14,8 @@ struct SaveTarget {
 
 // Follows symbolic links from `name` to the file they lead to (which need not exist yet: a
 // dangling link creates its target). Returns nothing when the name cannot be looked up (a path
-// through a file, a name too long, no search right) or the links go round in a loop.
+// through a file, a name too long, no search right), the links go round in a loop, or a link
+// lies in a shared sticky folder and belongs neither to this user nor to the folder's owner.
 std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& name);
 
 // Whether an existing target may be overwritten at all: a regular file with at least one write

@@ -236,6 +236,25 @@ const SaveCase kSaveCases[] = {
          return SaveFixture{folder.Path("a"), "a", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"OthersSymlinkInSharedStickyFolderRefused", Actor::Self, kChownReason,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("victim.cgi"), kOld);
+         const std::string shared = folder.MakeFolder("shared", 01777);
+         Check(::symlink(folder.Path("victim.cgi").c_str(), (shared + "/l.cgi").c_str()) == 0 &&
+                   ::lchown((shared + "/l.cgi").c_str(), 12345, 12345) == 0,
+               "planted symlink");
+         return SaveFixture{shared + "/l.cgi", "victim.cgi", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"OwnSymlinkInSharedStickyFolderFollowed", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("mine.cgi"), kOld);
+         const std::string shared = folder.MakeFolder("shared", 01777);
+         Check(::symlink(folder.Path("mine.cgi").c_str(), (shared + "/l.cgi").c_str()) == 0,
+               "symlink");
+         return SaveFixture{shared + "/l.cgi", "mine.cgi", {}};
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
     {"HardLinksKept", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          SaveFixture fixture = OwnFile(0755)(folder);
