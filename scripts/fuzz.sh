@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz and fuzzes each for its share of the
+# given time (default 60 seconds in all), starting from the seed corpus in fuzz/corpus. Inputs
+# the fuzzer finds interesting are kept in build-fuzz/corpus, so a later run goes on from there;
+# an input that breaks a property or trips a sanitizer is saved in build-fuzz/artifacts and fails
+# the run.
+#
+#   scripts/fuzz.sh            about a minute, as the test command runs it
+#   scripts/fuzz.sh 3600       an hour
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CGI_EDITOR_FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${1:-60}
+targets=(fuzz_line_breaks fuzz_memo_round_trip)
+
+if ! command -v clang++ >/dev/null; then
+    echo "fuzz: clang++ is missing (apt-get install -y clang libclang-rt-14-dev)" >&2
+    exit 1
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCGI_EDITOR_FUZZ=ON \
+    -DCGI_EDITOR_BUILD_TESTS=OFF
+cmake --build "$build" -j2 --target "${targets[@]}"
+
+share=$((seconds / ${#targets[@]}))
+[ "$share" -ge 1 ] || share=1
+total=0
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+for target in "${targets[@]}"; do
+    corpus=$build/corpus/$target
+    artifacts=$build/artifacts/$target
+    mkdir -p "$corpus" "$artifacts"
+    log=$build/$target.log
+    # New inputs go to the first folder; the seeds in the tree are only read.
+    if ! "$build/fuzz/$target" -max_total_time="$share" -print_final_stats=1 \
+        -artifact_prefix="$artifacts/" "$corpus" "$root/fuzz/corpus/scripts" >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        echo "fuzz: $target failed; the input is in $artifacts" >&2
+        exit 1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "fuzz: $target ran $runs inputs in ${share}s without a failure"
+    total=$((total + runs))
+done
+echo "fuzz: $total inputs in all"

@@ -1,0 +1,78 @@
+#pragma once
+
+// Loading a file into the editor and telling how it ended, for the hostile-file tests.
+
+#include "platform/exceptions.h"
+#include "platform/stdctrls.h"
+
+#include <QString>
+#include <grp.h>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace robustness {
+
+enum class Load { Loaded, CannotOpen, TooLarge, OtherFailure };
+
+struct LoadResult {
+    Load outcome = Load::OtherFailure;
+    std::string message;
+};
+
+inline const char* NameOf(Load outcome) {
+    static const char* const kNames[] = {"Loaded", "CannotOpen", "TooLarge", "OtherFailure"};
+    return kNames[static_cast<int>(outcome)];
+}
+
+inline LoadResult TryLoad(platform::TMemo& memo, const QString& path) {
+    try {
+        memo.LoadText(path);
+        return {Load::Loaded, {}};
+    } catch (const platform::EFOpenError& error) {
+        return {Load::CannotOpen, error.what()};
+    } catch (const platform::EOutOfResources& error) {
+        return {Load::TooLarge, error.what()};
+    } catch (const std::exception& error) {
+        return {Load::OtherFailure, error.what()};
+    }
+}
+
+// While it lives, this process acts as nobody/nogroup with no other groups, so the system's
+// permission checks apply even when the tests run as root. Without root it changes nothing: the
+// tests then run as an unprivileged user already.
+class ActingUnprivileged {
+public:
+    ActingUnprivileged() : active_(::geteuid() == 0) {
+        if (!active_) {
+            return;
+        }
+        groups_.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        const int count = ::getgroups(static_cast<int>(groups_.size()), groups_.data());
+        groups_.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
+        gid_ = ::getegid();
+        if (::setgroups(0, nullptr) != 0 || ::setegid(kNobodyGroup) != 0 ||
+            ::seteuid(kNobody) != 0) {
+            throw std::runtime_error("cannot act as nobody");
+        }
+    }
+    ~ActingUnprivileged() {
+        if (active_ && (::seteuid(0) != 0 || ::setegid(gid_) != 0 ||
+                        ::setgroups(groups_.size(), groups_.data()) != 0)) {
+            std::terminate(); // carrying on with the wrong identity would spoil every later test
+        }
+    }
+    ActingUnprivileged(const ActingUnprivileged&) = delete;
+    ActingUnprivileged& operator=(const ActingUnprivileged&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    static constexpr gid_t kNobodyGroup = 65534;
+
+    bool active_;
+    gid_t gid_ = 0;
+    std::vector<gid_t> groups_;
+};
+
+} // namespace robustness
