@@ -47,6 +47,14 @@ public:
     void CopySelection();
     void PasteText();
 
+    // Loads a whole script file with every line break made CR LF. A text equal to the editor's
+    // is left alone (caret, selection and undo stay); any other replaces the text, caret at the
+    // start. Throws, with the editor untouched, when the file cannot be read or its text would
+    // exceed Capacity().
+    void LoadText(const QString& fileName);
+    // Writes the text to the file byte for byte, safely; throws when it cannot.
+    void SaveText(const QString& fileName) const;
+
     QFont Font() const { return font(); }
     QColor FontColor() const { return m_fontColor; }
     void SetFont(const QFont& font, const QColor& color);

@@ -6,6 +6,10 @@
 namespace Ui {
 class TForm1;
 }
+namespace platform {
+class TOpenDialog;
+class TSaveDialog;
+} // namespace platform
 
 // The main window: the template band, the editor and the commands of the menu bar and toolbar.
 // Each handler takes the control that sent the event, ignores it, and makes one to three calls.
@@ -17,6 +21,10 @@ public:
     // Script files
     void New1Click(QObject* Sender);
     void SpeedButton1Click(QObject* Sender);
+    void Open1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void SaveAs1Click(QObject* Sender);
+    void SpeedButton3Click(QObject* Sender);
 
     // Exit
     void ExitProgram1Click(QObject* Sender);
@@ -41,6 +49,9 @@ public:
 
 private:
     void bindHandlers();
+    void bindFileCommands();
 
     std::unique_ptr<Ui::TForm1> ui;
+    platform::TOpenDialog* OpenDialog1 = nullptr;
+    platform::TSaveDialog* SaveDialog1 = nullptr;
 };

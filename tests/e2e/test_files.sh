@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Open and Save As in a real X server: the dialogs take a typed name at once, the bytes on disk
+# are exactly the editor's, a failed Open shows the error box and keeps the text, and the
+# program leaves no settings file behind.
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$1"
+
+# Anything the program (or Qt's file dialog) might keep between runs would land here.
+export XDG_CONFIG_HOME="$E2E_WORK/config"
+mkdir -p "$XDG_CONFIG_HOME"
+
+# Toolbar buttons in the main window's client area: New, Open, Save As.
+NEW_BUTTON="$((8 + 12)) $((5 + 12))"
+OPEN_BUTTON="$((32 + 12)) $((5 + 12))"
+SAVE_AS_BUTTON="$((56 + 12)) $((5 + 12))"
+
+# Opens the File menu with F10 and picks an item by its access key.
+file_menu() {
+    e2e_key F10
+    e2e_wait_for 5 sh -c 'xdotool search --onlyvisible --class cgi-editor | wc -l | grep -qv "^1$"'
+    e2e_key "$1"
+}
+
+# True once the main window has the keyboard again (after a dialog or the error box closed).
+main_window_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(e2e_find_window "$E2E_MAIN_TITLE")" ]
+}
+
+# answer_dialog TITLE NAME: waits for the file dialog, types NAME into its name field (which
+# has the focus) and presses Return; waits until the dialog is gone.
+answer_dialog() {
+    e2e_wait_for 10 e2e_find_window "$1" || { e2e_log "  no '$1' dialog"; return 1; }
+    e2e_type "$2"
+    e2e_key Return
+    e2e_wait_for 10 e2e_window_gone "$1"
+    e2e_wait_for 10 main_window_active
+}
+
+e2e_start_editor
+
+# --- Save As right after start-up: the header line and its CR LF ---------------------------------
+file_menu s
+answer_dialog "Save As" "start.cgi"
+e2e_check "Save As after start-up writes the 17 bytes of the header line" \
+    e2e_wait_for 5 e2e_file_is "$E2E_WORK/start.cgi" '#!/usr/bin/perl\r\n'
+
+# --- New, then Save As from the toolbar: 15 bytes, no line break --------------------------------
+e2e_click_main $NEW_BUTTON
+e2e_click_main $SAVE_AS_BUTTON
+# The remembered name is selected, so typing replaces it.
+answer_dialog "Save As" "new.cgi"
+e2e_check "New then Save As writes exactly the 15 header bytes" \
+    e2e_wait_for 5 e2e_file_is "$E2E_WORK/new.cgi" '#!/usr/bin/perl'
+
+# --- Open of a name that does not exist ----------------------------------------------------------
+e2e_click_main $OPEN_BUTTON
+answer_dialog "Open" "missing.cgi"
+e2e_check "a missing name shows the error box captioned with the application title" \
+    e2e_wait_for 10 e2e_find_window "cgi-editor"
+e2e_key Return
+e2e_check "OK closes the error box" e2e_wait_for 10 e2e_window_gone "cgi-editor"
+e2e_wait_for 10 main_window_active
+file_menu s
+answer_dialog "Save As" "after-missing.cgi"
+e2e_check "the failed Open left the editor's text as it was" \
+    e2e_wait_for 5 e2e_file_is "$E2E_WORK/after-missing.cgi" '#!/usr/bin/perl'
+
+# --- Open of a file with LF line ends, then Save As -----------------------------------------------
+printf 'print "one\\n";\nprint "two\\n";\n' >"$E2E_WORK/unix.pl"
+file_menu o
+answer_dialog "Open" "unix.pl"
+e2e_click_main $SAVE_AS_BUTTON
+answer_dialog "Save As" "dos.pl"
+e2e_check "Open of an LF file then Save As writes CR LF line ends" \
+    e2e_wait_for 5 e2e_file_is "$E2E_WORK/dos.pl" 'print "one\\n";\r\nprint "two\\n";\r\n'
+
+# --- the way out: no settings file left behind ---------------------------------------------------
+file_menu x
+# Waited for in this shell, not in a $(...) subshell, which cannot collect its exit code.
+e2e_wait_editor_exit 10 >"$E2E_WORK/exit-code"
+e2e_check "File > Exit Program ends the program with code 0" e2e_equal "$(cat "$E2E_WORK/exit-code")" 0
+e2e_check "no settings were written" e2e_equal "$(find "$XDG_CONFIG_HOME" -mindepth 1)" ""
+
+e2e_end

@@ -1,0 +1,276 @@
+// Open and Save As from the File menu and the toolbar, with the dialogs answered as a user would
+// and every failure caught in the error box.
+#include "forms/main_form/main_form.h"
+#include "platform/application.h"
+#include "platform/buttons.h"
+#include "platform/file_dialogs.h"
+#include "platform/stdctrls.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::TApplication;
+using platform::TFileDialog;
+using platform::TMemo;
+
+namespace {
+
+const QByteArray kStartText = "#!/usr/bin/perl\r\n";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<unreadable>");
+    return file.readAll();
+}
+
+// What the user did in the file dialog that a command showed.
+struct DialogSeen {
+    QString name; // objectName of the dialog, empty when none was shown
+    QString startName;
+    int count = 0;
+    bool leftOpen = false;
+};
+
+struct BoxSeen {
+    QString caption;
+    QString text;
+    int count = 0;
+};
+
+} // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TForm1> form;
+    TMemo* memo = nullptr;
+    QString startFolder;
+    DialogSeen dialogSeen;
+    BoxSeen boxSeen;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    // Fires a command the way the user does: a menu item is triggered, a button clicked.
+    void fire(const QString& control) {
+        if (auto* item = form->findChild<QAction*>(control))
+            item->trigger();
+        else if (auto* button = form->findChild<platform::TSpeedButton*>(control))
+            button->click();
+        else
+            QFAIL(qPrintable(QStringLiteral("no control ") + control));
+    }
+
+    // Answers the file dialog the next command shows: types `name` and accepts it, or cancels
+    // when `name` is empty. What was shown is kept in dialogSeen.
+    void answerNextDialog(const QString& name) {
+        QTimer::singleShot(0, form.get(), [this, name] {
+            auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++dialogSeen.count;
+            dialogSeen.name = dialog->objectName();
+            auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            dialogSeen.startName = nameField->text();
+            if (name.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            nameField->setText(name);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            buttons
+                ->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                         : QDialogButtonBox::Save)
+                ->click();
+            // A name the dialog does not take (a folder is entered instead) must not leave the
+            // test waiting on an open dialog.
+            if (dialog->isVisible()) {
+                dialogSeen.leftOpen = true;
+                dialog->reject();
+            }
+        });
+    }
+
+    void runCommand(const QString& control, const QString& answer) {
+        answerNextDialog(answer);
+        fire(control);
+        QVERIFY2(!dialogSeen.leftOpen, "the dialog did not take the name");
+    }
+
+    static QString dialogOf(const QString& control) {
+        return control == QLatin1String("Open1") || control == QLatin1String("SpeedButton2")
+                   ? QStringLiteral("OpenDialog1")
+                   : QStringLiteral("SaveDialog1");
+    }
+
+    static void addTriggers(const char* menuItem, const char* button) {
+        QTest::addColumn<QString>("control");
+        QTest::newRow(menuItem) << QString::fromLatin1(menuItem);
+        QTest::newRow(button) << QString::fromLatin1(button);
+    }
+
+private slots:
+    void initTestCase() { startFolder = QDir::currentPath(); }
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QVERIFY(QDir::setCurrent(folder->path()));
+        dialogSeen = {};
+        boxSeen = {};
+        TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
+            boxSeen.caption = box.windowTitle();
+            boxSeen.text = box.text();
+            ++boxSeen.count;
+        });
+        form = std::make_unique<TForm1>();
+        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+    }
+    void cleanup() {
+        form.reset();
+        TApplication::SetMessageBoxHookForTesting({});
+        QDir::setCurrent(startFolder);
+        folder.reset();
+    }
+
+    void openLoadsTheChosenScriptWithCrLf_data() { addTriggers("Open1", "SpeedButton2"); }
+    void openLoadsTheChosenScriptWithCrLf() {
+        QFETCH(QString, control);
+        // GIVEN a script with Unix line ends
+        writeFile(path("unix.cgi"), "#!/usr/bin/perl\nprint \"caf\xc3\xa9\\n\";\n");
+        // WHEN it is opened through the open dialog
+        runCommand(control, path("unix.cgi"));
+        // THEN the editor holds it with CR LF line ends, caret at the start, and no box
+        QCOMPARE(dialogSeen.name, QStringLiteral("OpenDialog1"));
+        QCOMPARE(memo->Text(), QByteArray("#!/usr/bin/perl\r\nprint \"caf\xc3\xa9\\n\";\r\n"));
+        QCOMPARE(memo->SelStart(), 0);
+        QCOMPARE(boxSeen.count, 0);
+    }
+
+    void saveAsWritesTheEditorsBytes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("newFirst");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("SaveAs1 after start-up") << "SaveAs1" << false << kStartText;
+        QTest::newRow("SpeedButton3 after start-up") << "SpeedButton3" << false << kStartText;
+        QTest::newRow("SaveAs1 after New") << "SaveAs1" << true << QByteArray("#!/usr/bin/perl");
+        QTest::newRow("SpeedButton3 after New")
+            << "SpeedButton3" << true << QByteArray("#!/usr/bin/perl");
+    }
+    void saveAsWritesTheEditorsBytes() {
+        QFETCH(QString, control);
+        QFETCH(bool, newFirst);
+        QFETCH(QByteArray, bytes);
+        if (newFirst)
+            fire(QStringLiteral("New1"));
+        // GIVEN an existing file of that name
+        writeFile(path("script"), "old text that is longer than the header\r\n");
+        // WHEN the text is saved over it, under a name without extension
+        runCommand(control, QStringLiteral("script"));
+        // THEN the file holds exactly the editor's bytes, with no question and no box
+        QCOMPARE(dialogSeen.name, QStringLiteral("SaveDialog1"));
+        QCOMPARE(readFile(path("script")), bytes);
+        QCOMPARE(memo->Text(), bytes);
+        QCOMPARE(boxSeen.count, 0);
+    }
+
+    void cancelChangesNothing_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control : {"Open1", "SpeedButton2", "SaveAs1", "SpeedButton3"})
+            QTest::newRow(control) << QString::fromLatin1(control);
+    }
+    void cancelChangesNothing() {
+        QFETCH(QString, control);
+        memo->SetSelection(2, 3);
+        // WHEN the dialog is cancelled
+        runCommand(control, QString());
+        // THEN the editor, the folder and the dialog's memory are as they were
+        QCOMPARE(dialogSeen.name, dialogOf(control));
+        QCOMPARE(memo->Text(), kStartText);
+        QCOMPARE(memo->SelStart(), 2);
+        QCOMPARE(memo->SelLength(), 3);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(form->findChild<TFileDialog*>(dialogOf(control))->FileName(), QString());
+        QCOMPARE(boxSeen.count, 0);
+    }
+
+    void failuresAreReportedInTheErrorBox_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Open1, name that does not exist")
+            << QStringLiteral("Open1") << QStringLiteral("missing.cgi")
+            << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("SpeedButton2, over capacity")
+            << QStringLiteral("SpeedButton2") << QStringLiteral("big.cgi")
+            << QStringLiteral("Text exceeds memo capacity.");
+        QTest::newRow("SaveAs1, read-only file")
+            << QStringLiteral("SaveAs1") << QStringLiteral("readonly.cgi")
+            << QStringLiteral("Cannot create file %1.");
+        QTest::newRow("SpeedButton3, missing folder")
+            << QStringLiteral("SpeedButton3") << QStringLiteral("nowhere/new.cgi")
+            << QStringLiteral("Cannot create file %1.");
+    }
+    void failuresAreReportedInTheErrorBox() {
+        QFETCH(QString, control);
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        // GIVEN the fixtures: a file over a small capacity, a read-only script
+        writeFile(path("big.cgi"), "0123456789");
+        memo->SetCapacity(9);
+        const QByteArray readOnlyBytes("#!/usr/bin/perl\r\nprint 'keep';\r\n");
+        writeFile(path("readonly.cgi"), readOnlyBytes);
+        QVERIFY(QFile::setPermissions(path("readonly.cgi"), QFile::ReadOwner | QFile::ReadGroup));
+        // AND an editor with a selection
+        memo->SetSelection(1, 4);
+        // WHEN the command fails
+        runCommand(control, path(target));
+        // THEN one error box, captioned with the application title, says why
+        QCOMPARE(boxSeen.count, 1);
+        QCOMPARE(boxSeen.caption, TApplication::Title());
+        QCOMPARE(boxSeen.text,
+                 message.contains(QLatin1String("%1")) ? message.arg(path(target)) : message);
+        // AND the editor and the files are as they were
+        QCOMPARE(memo->Text(), kStartText);
+        QCOMPARE(memo->SelStart(), 1);
+        QCOMPARE(memo->SelLength(), 4);
+        QCOMPARE(readFile(path("readonly.cgi")), readOnlyBytes);
+        QVERIFY(!QFileInfo::exists(path("nowhere")));
+    }
+
+    void eachDialogRemembersItsOwnLastName() {
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("site")));
+        writeFile(path("site/first.pl"), "print 1;\n");
+        // GIVEN a script was opened from the menu in another folder
+        runCommand(QStringLiteral("Open1"), path("site/first.pl"));
+        QCOMPARE(memo->Text(), QByteArray("print 1;\r\n"));
+        // WHEN Open is used again from the toolbar
+        runCommand(QStringLiteral("SpeedButton2"), QString());
+        // THEN the same dialog starts with that file's name
+        QCOMPARE(dialogSeen.name, QStringLiteral("OpenDialog1"));
+        QCOMPARE(dialogSeen.startName, QStringLiteral("first.pl"));
+        // AND Save As starts with an empty name, in that folder as the current one
+        runCommand(QStringLiteral("SaveAs1"), QStringLiteral("second.pl"));
+        QCOMPARE(dialogSeen.startName, QString());
+        QCOMPARE(readFile(path("site/second.pl")), QByteArray("print 1;\r\n"));
+        QCOMPARE(dialogSeen.count, 3);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_file_commands.moc"
