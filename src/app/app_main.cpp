@@ -1,5 +1,7 @@
+#include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
 #include "platform/application.h"
+#include "platform/menu_forwarding.h"
 
 #include <QStyleFactory>
 #include <exception>
@@ -12,8 +14,14 @@ int main(int argc, char** argv) {
         QApplication::setStyle(style);
 
     std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
     try {
         form1 = std::make_unique<TForm1>();
+        // The About box waits hidden until the question-mark button asks for it.
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+        // It has no menu bar: Alt with a letter opens the main window's menu instead.
+        new platform::TMenuForwarding(form2.get(), form1.get());
     } catch (const std::exception& error) {
         platform::TApplication::ShowStartupFailure(error, &error);
         return 1;

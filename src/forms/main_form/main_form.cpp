@@ -29,6 +29,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     platform::ApplyStoredFontHeights(this);
     new platform::TAccessKeys(this);
     bindHandlers();
+    bindAboutCommand();
     bindFileCommands();
     resize(kClientSize.width(), kClientSize.height() + ui->MainMenu1->sizeHint().height());
     platform::CenterOnScreen(this, kOuterSize);

@@ -47,8 +47,12 @@ public:
     void SpeedButton14Click(QObject* Sender);
     void SpeedButton15Click(QObject* Sender);
 
+    // About box
+    void SpeedButton10Click(QObject* Sender);
+
 private:
     void bindHandlers();
+    void bindAboutCommand();
     void bindFileCommands();
 
     std::unique_ptr<Ui::TForm1> ui;

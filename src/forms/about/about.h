@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+// The About box: the program's name, the credit lines and an OK button. It lives hidden from
+// start-up to exit; showing it again only brings it to the front where it was last left.
+class TForm2 : public QWidget {
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    void BitBtn1Click(QObject* Sender);
+
+private:
+    void bindHandlers();
+
+    std::unique_ptr<Ui::TForm2> ui;
+};
+
+// The one About box, created at start-up after the main window and kept until exit.
+extern TForm2* Form2;
