@@ -41,17 +41,6 @@ e2e_cleanup() {
     fi
 }
 
-e2e_free_display() {
-    local n
-    for n in $(seq 140 199); do
-        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-            echo ":$n"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # e2e_begin EDITOR_BINARY: starts Xvfb and openbox and prepares a scratch folder.
 e2e_begin() {
     E2E_EDITOR=$(readlink -f "$1")
@@ -64,14 +53,13 @@ e2e_begin() {
     trap e2e_cleanup EXIT
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    local attempt
-    for attempt in 1 2 3; do
-        E2E_DISPLAY=$(e2e_free_display) || e2e_die "no free display number"
-        Xvfb "$E2E_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        if e2e_wait_for 10 xdpyinfo -display "$E2E_DISPLAY"; then break; fi
-        e2e_log "Xvfb on $E2E_DISPLAY did not come up (attempt $attempt)"
-    done
+    # Xvfb picks a free display number itself and reports it, so parallel runs never collide.
+    local number_file="$E2E_WORK/display-number"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 20 test -s "$number_file" || e2e_die "Xvfb did not start"
+    E2E_DISPLAY=":$(head -n1 "$number_file")"
+    e2e_wait_for 10 xdpyinfo -display "$E2E_DISPLAY" || e2e_die "Xvfb on $E2E_DISPLAY does not answer"
     export DISPLAY="$E2E_DISPLAY"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -123,7 +111,7 @@ e2e_click_main() {
     id=$(e2e_find_window "$E2E_MAIN_TITLE") || e2e_die "main window not found"
     read -r x y w h <<<"$(e2e_geometry "$id")"
     menu=$((h - E2E_CLIENT_HEIGHT))
-    xdotool mousemove --sync $((x + $1)) $((y + menu + $2)) click 1
+    e2e_click_at $((x + $1)) $((y + menu + $2))
 }
 
 # e2e_click_window TITLE X Y: a left click at (X, Y) inside the window titled TITLE.
@@ -131,7 +119,15 @@ e2e_click_window() {
     local id x y w h
     id=$(e2e_find_window "$1") || e2e_die "window '$1' not found"
     read -r x y w h <<<"$(e2e_geometry "$id")"
-    xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+    e2e_click_at $((x + $2)) $((y + $3))
+}
+
+# A click at screen coordinates. (No --sync: it waits for a motion event, which never comes when
+# the pointer is already there.)
+e2e_click_at() {
+    xdotool mousemove "$1" "$2"
+    e2e_wait_for 5 sh -c "xdotool getmouselocation | grep -q '^x:$1 y:$2 '"
+    xdotool click 1
 }
 
 e2e_key() { xdotool key --clearmodifiers --delay 30 "$@"; }

@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rule, ApplicationTitle,
     testing::Values(TitleRow{"/usr/bin/cgi-editor", "cgi-editor"},
                     TitleRow{"cgi-editor", "cgi-editor"}, TitleRow{"/opt/CGI-EDITOR", "Cgi-editor"},
-                    TitleRow{"/home/u/CgiEdit.exe", "Cgiedit"}, TitleRow{"/x/my.tool.v2", "My"},
+                    TitleRow{"/home/u/CgiEdit.exe", "Cgiedit"}, TitleRow{"/x/my.tool.v2", "my"},
                     TitleRow{"/x/lower.Upper", "lower"},
                     TitleRow{"/dots.in.folder/Editor", "Editor"}, TitleRow{"/x/ÉDITEUR", "Éditeur"},
                     TitleRow{"/x/.hidden", ""}, TitleRow{"", ""}));
