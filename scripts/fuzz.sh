@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz and fuzzes each for its share of the
-# given time (default 60 seconds in all), starting from the seed corpus in fuzz/corpus. Inputs
-# the fuzzer finds interesting are kept in build-fuzz/corpus, so a later run goes on from there;
-# an input that breaks a property or trips a sanitizer is saved in build-fuzz/artifacts and fails
-# the run.
+# Builds the libFuzzer targets with clang and fuzzes each for its share of the given time
+# (default 60 seconds in all), starting from the seed corpus in fuzz/corpus. The build folder is
+# build-fuzz, or $CGI_EDITOR_FUZZ_BUILD_DIR (the sanitizer run hands over its own). Inputs the
+# fuzzer finds interesting are kept in <build>/corpus, so a later run goes on from there; an input
+# that breaks a property or trips a sanitizer is saved in <build>/artifacts and fails the run.
 #
 #   scripts/fuzz.sh            about a minute, as the test command runs it
 #   scripts/fuzz.sh 3600       an hour
@@ -18,8 +18,11 @@ if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is missing (apt-get install -y clang libclang-rt-14-dev)" >&2
     exit 1
 fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCGI_EDITOR_FUZZ=ON \
-    -DCGI_EDITOR_BUILD_TESTS=OFF
+# The compiler can only be chosen when the folder is configured the first time; the sanitizer
+# run hands over its own clang build folder, already configured.
+configure=(-DCGI_EDITOR_FUZZ=ON)
+[ -f "$build/CMakeCache.txt" ] || configure+=(-DCMAKE_CXX_COMPILER=clang++)
+cmake -S "$root" -B "$build" -G Ninja "${configure[@]}"
 cmake --build "$build" -j2 --target "${targets[@]}"
 
 share=$((seconds / ${#targets[@]}))

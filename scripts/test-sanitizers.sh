@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
-# Builds the editor and every test with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan and runs the test suite there. Any sanitizer report fails the run, also one from a
-# process whose exit status nobody checks (the editor under an end-to-end test, a forked child):
-# every report goes to a log file, and a single log file is a failure.
+# Builds the editor, every test and the fuzz targets with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan, runs the test suite there, then fuzzes for a short
+# while from the same build. Any sanitizer report fails the run, also one from a process whose
+# exit status nobody checks (the editor under an end-to-end test, a forked child): every report
+# goes to a log file, and a single log file is a failure.
 #
-#   scripts/test-sanitizers.sh [extra ctest arguments]     e.g. -LE e2e to leave out the e2e tests
+#   scripts/test-sanitizers.sh [ctest arguments]    e.g. -LE e2e to leave out the e2e tests
+#   CGI_EDITOR_FUZZ_SECONDS=0 scripts/test-sanitizers.sh     no fuzzing (default 60 seconds)
+#
+# clang is used where it is installed: it builds this code in about half the time gcc takes
+# with the sanitizers, and it brings libFuzzer. -O1 -g1 is enough for readable reports.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CGI_EDITOR_ASAN_BUILD_DIR:-$root/build-asan}
 logs=$build/sanitizer-logs
+fuzz_seconds=${CGI_EDITOR_FUZZ_SECONDS:-60}
 
-cmake -S "$root" -B "$build" -G Ninja -DCGI_EDITOR_SANITIZE=ON -DCGI_EDITOR_WARNINGS_AS_ERRORS=ON
+configure=(-DCGI_EDITOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
+           # Warnings are the normal build's business; instrumented code draws spurious ones.
+           -DCGI_EDITOR_WARNINGS_AS_ERRORS=OFF)
+fuzz=OFF
+if command -v clang++ >/dev/null; then
+    fuzz=ON
+    # The compiler can only be chosen when the folder is configured the first time.
+    [ -f "$build/CMakeCache.txt" ] || configure+=(-DCMAKE_CXX_COMPILER=clang++)
+fi
+cmake -S "$root" -B "$build" -G Ninja "${configure[@]}" -DCGI_EDITOR_FUZZ=$fuzz
 cmake --build "$build" -j2
 
 rm -rf "$logs"
 mkdir -p "$logs"
-# Leaks inside third-party libraries (fontconfig, Qt's plugins) are listed in lsan.supp; ours never are.
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$logs/asan"
+# Leaks inside third-party libraries are listed in lsan.supp; ours never are.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$logs/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
@@ -37,4 +53,8 @@ if [ "$status" -ne 0 ]; then
     echo "sanitizers: the test suite failed" >&2
     exit "$status"
 fi
-echo "sanitizers: the whole suite ran clean"
+echo "sanitizers: the test suite ran clean"
+
+if [ "$fuzz" = ON ] && [ "$fuzz_seconds" -gt 0 ]; then
+    CGI_EDITOR_FUZZ_BUILD_DIR=$build "$root/scripts/fuzz.sh" "$fuzz_seconds"
+fi
