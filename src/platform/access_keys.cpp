@@ -26,7 +26,8 @@ QAbstractButton* TAccessKeys::buttonFor(const QKeyEvent* key) const {
         return nullptr;
     const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
-        if (button->isVisibleTo(m_form) && button->isEnabled() &&
+        // Buttons of the form's own dialogs live in windows of their own, with their own keys.
+        if (button->window() == m_form && button->isVisibleTo(m_form) && button->isEnabled() &&
             QKeySequence::mnemonic(button->text()) == wanted)
             return button;
     }

@@ -1,6 +1,7 @@
 #include "platform/stdctrls.h"
 
 #include "editing/line_breaks.h"
+#include "platform/memo_accessible.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -17,6 +18,9 @@ namespace {
 // the editor; other programs read the text/plain twin.
 const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
 
+// Free space left in the editor's buffer whenever its whole text is set.
+constexpr qsizetype kRoomToType = qsizetype{1} << 20;
+
 int bgr(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
@@ -24,9 +28,13 @@ int bgr(const QColor& color) {
 } // namespace
 
 TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
+    configureChangeNotices();
     configureEditing();
     configureLook();
+    configureMatchMark();
+    configureStrikeOut();
     applyFont();
+    InstallMemoAccessibility(this);
 }
 
 long TMemo::sci(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) const {
@@ -51,6 +59,9 @@ void TMemo::configureEditing() {
     sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(SCK_DELETE | (SCMOD_SHIFT << 16)));
     sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(SCK_INSERT | (SCMOD_SHIFT << 16)));
     sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(SCK_INSERT | (SCMOD_CTRL << 16)));
+    // Scintilla's own line cut and line copy would put CR LF text on the host clipboard.
+    sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>('L' | (SCMOD_CTRL << 16)));
+    sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>('T' | ((SCMOD_CTRL | SCMOD_SHIFT) << 16)));
 }
 
 void TMemo::configureLook() {
@@ -89,12 +100,14 @@ void TMemo::applyFont() {
     sci(SCI_STYLESETFONT, STYLE_DEFAULT, reinterpret_cast<std::intptr_t>(family.constData()));
     sci(SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
         qRound(points * double{SC_FONT_SIZE_MULTIPLIER}));
-    sci(SCI_STYLESETWEIGHT, STYLE_DEFAULT, face.bold() ? SC_WEIGHT_BOLD : SC_WEIGHT_NORMAL);
+    // Qt and Scintilla share the weight scale: 400 normal, 700 bold.
+    sci(SCI_STYLESETWEIGHT, STYLE_DEFAULT, face.weight());
     sci(SCI_STYLESETITALIC, STYLE_DEFAULT, face.italic() ? 1 : 0);
     sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, face.underline() ? 1 : 0);
     sci(SCI_STYLESETFORE, STYLE_DEFAULT, bgr(m_fontColor));
     sci(SCI_STYLESETBACK, STYLE_DEFAULT, bgr(QGuiApplication::palette().color(QPalette::Base)));
     sci(SCI_STYLECLEARALL);
+    applyStrikeOut(face.strikeOut());
 }
 
 void TMemo::SetFont(const QFont& face, const QColor& color) {
@@ -124,13 +137,15 @@ QByteArray TMemo::rangeText(qsizetype start, qsizetype end) const {
 void TMemo::SetText(QByteArrayView text) {
     sci(SCI_SETUNDOCOLLECTION, 0);
     sci(SCI_CLEARALL);
-    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + 1));
+    // Room to type: a full buffer would be copied whole, page by page, on the first key.
+    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
     sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
         reinterpret_cast<std::intptr_t>(text.data()));
     sci(SCI_SETUNDOCOLLECTION, 1);
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETEMPTYSELECTION, 0);
     sci(SCI_SCROLLCARET);
+    announcePendingChange();
 }
 
 QStringList TMemo::Lines() const {
@@ -169,10 +184,13 @@ void TMemo::ClearText() {
 
 void TMemo::replaceRange(qsizetype start, qsizetype end, QByteArrayView text) {
     sci(SCI_SETTARGETRANGE, static_cast<std::uintptr_t>(start), end);
+    // Scintilla asserts on a null text even when its length is 0, as when cutting.
+    const char* bytes = text.isEmpty() ? "" : text.data();
     sci(SCI_REPLACETARGET, static_cast<std::uintptr_t>(text.size()),
-        reinterpret_cast<std::intptr_t>(text.data()));
+        reinterpret_cast<std::intptr_t>(bytes));
     sci(SCI_SETEMPTYSELECTION, static_cast<std::uintptr_t>(start + text.size()));
     sci(SCI_SCROLLCARET);
+    announcePendingChange();
 }
 
 void TMemo::ReplaceSelection(QByteArrayView text) {
@@ -231,7 +249,10 @@ bool TMemo::event(QEvent* event) {
             return true;
         }
     }
-    return QsciScintillaBase::event(event);
+    const bool handled = QsciScintillaBase::event(event);
+    // A key, an input method or an undo may have changed the text.
+    announcePendingChange();
+    return handled;
 }
 
 bool TMemo::focusNextPrevChild(bool next) {

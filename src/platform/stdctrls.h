@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/find_options.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QColor>
@@ -7,6 +9,7 @@
 #include <QStringList>
 #include <Qsci/qsciscintillabase.h>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -55,8 +58,19 @@ public:
     // Writes the text to the file byte for byte, safely; throws when it cannot.
     void SaveText(const QString& fileName) const;
 
+    // Looks for text from the selection in the direction given: down starts after the selection,
+    // up ends before it. A match is selected, scrolled into view and marked so that it shows
+    // while the editor lacks the focus; with no match nothing changes and the result is false.
+    bool FindText(const QString& text, const TFindOptions& options);
+
+    // The indicators the editor draws with: the mark on the last match, which goes with the next
+    // edit, search or selection change, and the strike-out line, which Scintilla's styles lack.
+    static constexpr int kMatchIndicator = 8;
+    static constexpr int kStrikeOutIndicator = 9;
+
     QFont Font() const { return font(); }
     QColor FontColor() const { return m_fontColor; }
+    // The whole text takes the face, size, bold, italic, underline, strike-out and colour.
     void SetFont(const QFont& font, const QColor& color);
 
     qsizetype Capacity() const { return m_capacity; }
@@ -66,6 +80,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -78,11 +93,34 @@ private:
     void configureLook();
     void keepScrollBarsShown();
     void applyFont();
+    void configureMatchMark();
+    bool findFolded(const QString& text, const TFindOptions& options, qsizetype from);
+    void selectMatch(qsizetype start, qsizetype end);
+    void markMatch(qsizetype start, qsizetype end);
+    void clearMatch();
+    void selectionMoved(int updated);
+    void configureStrikeOut();
+    void applyStrikeOut(bool on);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;
+    void configureChangeNotices();
+    void noteChangeAhead(int position, int modification, int length);
+    void announcePendingChange();
+
+    // A change Scintilla is about to make, announced once it is complete.
+    struct PendingChange {
+        int position;
+        int length;
+        int modification;
+        long lineCountBefore;
+    };
+    std::optional<PendingChange> m_pendingChange;
 
     QColor m_fontColor;
     qsizetype m_capacity = kMemoCapacity;
+    bool m_strikeOut = false;
+    qsizetype m_matchStart = -1;
+    qsizetype m_matchEnd = -1;
 };
 
 } // namespace platform

@@ -31,6 +31,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     bindHandlers();
     bindAboutCommand();
     bindFileCommands();
+    bindEditCommands();
     resize(kClientSize.width(), kClientSize.height() + ui->MainMenu1->sizeHint().height());
     platform::CenterOnScreen(this, kOuterSize);
     // The editor is first in the tab order and has the focus when the window first activates.

@@ -9,6 +9,8 @@ class TForm1;
 namespace platform {
 class TOpenDialog;
 class TSaveDialog;
+class TFindDialog;
+class TFontDialog;
 } // namespace platform
 
 // The main window: the template band, the editor and the commands of the menu bar and toolbar.
@@ -38,6 +40,12 @@ public:
     void Paste1Click(QObject* Sender);
     void SpeedButton7Click(QObject* Sender);
 
+    // Find and Font
+    void Find1Click(QObject* Sender);
+    void SpeedButton8Click(QObject* Sender);
+    void FindDialog1Find(QObject* Sender);
+    void SpeedButton11Click(QObject* Sender);
+
     // Templates
     void SpeedButton12Click(QObject* Sender);
     void SpeedButton13Click(QObject* Sender);
@@ -54,8 +62,11 @@ private:
     void bindHandlers();
     void bindAboutCommand();
     void bindFileCommands();
+    void bindEditCommands();
 
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;
     platform::TSaveDialog* SaveDialog1 = nullptr;
+    platform::TFindDialog* FindDialog1 = nullptr;
+    platform::TFontDialog* FontDialog1 = nullptr;
 };

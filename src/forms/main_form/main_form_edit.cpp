@@ -1,0 +1,39 @@
+// The main window's Find and Font commands and their two dialogs.
+#include "forms/main_form/main_form.h"
+#include "platform/bind.h"
+#include "platform/find_dialog.h"
+#include "platform/font_dialog.h"
+#include "platform/show_message.h"
+#include "ui_main_form.h"
+
+using platform::Bind;
+
+void TForm1::bindEditCommands() {
+    FindDialog1 = new platform::TFindDialog(this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    FontDialog1 = new platform::TFontDialog(this);
+    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    Bind(ui->Find1, &QAction::triggered, this, &TForm1::Find1Click);
+    Bind(ui->SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+    Bind(FindDialog1, &platform::TFindDialog::FindNext, this, &TForm1::FindDialog1Find);
+    Bind(ui->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+}
+
+void TForm1::Find1Click(QObject*) {
+    FindDialog1->Execute();
+}
+
+void TForm1::SpeedButton8Click(QObject*) {
+    FindDialog1->Execute();
+}
+
+void TForm1::FindDialog1Find(QObject*) {
+    if (!ui->Memo1->FindText(FindDialog1->FindText(), FindDialog1->Options()))
+        platform::ShowMessage(QStringLiteral("Cannot find \"%1\"").arg(FindDialog1->FindText()));
+}
+
+void TForm1::SpeedButton11Click(QObject*) {
+    FontDialog1->SetFont(ui->Memo1->Font(), ui->Memo1->FontColor());
+    if (FontDialog1->Execute())
+        ui->Memo1->SetFont(FontDialog1->Font(), FontDialog1->FontColor());
+}

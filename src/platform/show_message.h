@@ -1,0 +1,11 @@
+#pragma once
+
+class QString;
+
+namespace platform {
+
+// Tells the user something in a modal box captioned with the application title, over the
+// active window, with one OK button.
+void ShowMessage(const QString& text);
+
+} // namespace platform

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Cut, Copy and Paste against the real X clipboard, the find dialog beside the main window, and
+# Alt+F opening the font dialog rather than the File menu.
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$1"
+
+FIND_TITLE="Find"
+FONT_TITLE="Select Font"
+# The application title, from the executable's name.
+APP_TITLE=$(basename "$E2E_EDITOR" | cut -d. -f1)
+APP_TITLE="${APP_TITLE:0:1}$(printf '%s' "${APP_TITLE:1}" | tr '[:upper:]' '[:lower:]')"
+
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+editor_windows() { xdotool search --onlyvisible --class cgi-editor 2>/dev/null | wc -l; }
+is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+near() { [ "$1" -ge $(($2 - $3)) ] && [ "$1" -le $(($2 + $3)) ]; }
+frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
+# Toolbar buttons, 25 x 25, by their place in the main window's client area.
+press_cut() { e2e_click_main $((8 + 12)) $((29 + 12)); }
+press_find() { e2e_click_main $((88 + 12)) $((29 + 12)); }
+
+e2e_start_editor
+main=$(e2e_find_window "$E2E_MAIN_TITLE")
+
+# --- the clipboard --------------------------------------------------------------------------------
+e2e_key shift+End ctrl+c
+e2e_check "Ctrl+C puts the selected text on the clipboard" \
+    e2e_wait_for 5 e2e_clipboard_is '#!/usr/bin/perl'
+e2e_key ctrl+a ctrl+c
+e2e_check "copied lines carry the host's line breaks" \
+    e2e_wait_for 5 e2e_clipboard_is '#!/usr/bin/perl\n'
+
+e2e_clip_set $'print 1;\r\nprint 2;\n'
+e2e_key ctrl+End ctrl+v
+e2e_key ctrl+a ctrl+c
+e2e_check "text another program put on the clipboard is pasted at the caret" \
+    e2e_wait_for 5 e2e_clipboard_is '#!/usr/bin/perl\nprint 1;\nprint 2;\n'
+
+e2e_key ctrl+Home shift+End
+press_cut
+e2e_check "the Cut button moves the selection to the clipboard" \
+    e2e_wait_for 5 e2e_clipboard_is '#!/usr/bin/perl'
+e2e_key ctrl+a ctrl+c
+e2e_check "and takes it out of the editor" e2e_wait_for 5 e2e_clipboard_is '\nprint 1;\nprint 2;\n'
+e2e_check "the editor kept the focus" e2e_equal "$(xdotool getwindowfocus)" "$main"
+
+# --- the find dialog ------------------------------------------------------------------------------
+e2e_key ctrl+Home
+press_find
+e2e_check "the Find button shows the find dialog" e2e_wait_for 10 e2e_find_window "$FIND_TITLE"
+find=$(e2e_find_window "$FIND_TITLE")
+e2e_check "the find dialog is the active window" e2e_wait_for 5 is_active "$find"
+e2e_wait_for 5 sh -c "xprop -id $find _NET_FRAME_EXTENTS | grep -q =" ||
+    e2e_die "the window manager drew no frame around the find dialog"
+read -r x y w h <<<"$(e2e_geometry "$find")"
+read -r left right top bottom <<<"$(frame_of "$find")"
+# Its frame is not known before the first showing, so allow for the title bar.
+e2e_check "the first showing follows the dialog placement rule" \
+    eval 'near $((x - left)) $(((1024 - w - left - right) / 2)) 3 &&
+          near $((y - top)) $(((768 - h - top - bottom) / 3)) $((top / 3 + 3))'
+
+# Placed by the rule, it covers the toolbar: move it aside, as a user would.
+xdotool windowmove --sync "$find" 560 420
+e2e_wait_for 5 eval '[ "$(e2e_geometry "$find")" != "$x $y $w $h" ]'
+moved=$(e2e_geometry "$find")
+
+e2e_type "print"
+e2e_key Return Return
+e2e_activate "$main"
+e2e_key shift+End ctrl+c
+e2e_check "Find Next twice selected the second match in the editor" \
+    e2e_wait_for 5 e2e_clipboard_is 'print 2;'
+e2e_key End Return
+e2e_type "exit;"
+e2e_key ctrl+a ctrl+c
+e2e_check "the editor takes typing while the find dialog is open" \
+    e2e_wait_for 5 e2e_clipboard_is '\nprint 1;\nprint 2;\nexit;\n'
+
+e2e_check "the find dialog stays open beside the main window" e2e_equal "$(windows_titled "$FIND_TITLE")" 1
+press_find
+e2e_check "pressing Find again brings the one dialog to the front" e2e_wait_for 5 is_active "$find"
+e2e_check "and shows no second dialog" e2e_equal "$(windows_titled "$FIND_TITLE")" 1
+
+e2e_key ctrl+a
+e2e_type "no such text"
+e2e_key Return
+e2e_check "a search that finds nothing says so in a box captioned with the title" \
+    e2e_wait_for 5 e2e_find_window "$APP_TITLE"
+e2e_key Return
+e2e_check "the box goes with Return" e2e_wait_for 5 e2e_window_gone "$APP_TITLE"
+e2e_key Escape
+e2e_check "Escape closes the find dialog" e2e_wait_for 5 e2e_window_gone "$FIND_TITLE"
+press_find
+e2e_wait_for 5 e2e_find_window "$FIND_TITLE" || e2e_die "the find dialog did not show again"
+find=$(e2e_find_window "$FIND_TITLE")
+e2e_check "it comes back where it was moved to" \
+    e2e_wait_for 5 eval '[ "$(e2e_geometry "$find")" = "$moved" ]'
+e2e_key Escape
+e2e_wait_for 5 e2e_window_gone "$FIND_TITLE" || e2e_die "the find dialog did not close"
+
+# --- Alt+F ----------------------------------------------------------------------------------------
+e2e_activate "$main"
+e2e_key alt+f
+e2e_check "Alt+F opens the font dialog" e2e_wait_for 10 e2e_find_window "$FONT_TITLE"
+e2e_check "and no menu" e2e_equal "$(editor_windows)" 2
+e2e_key Escape
+e2e_check "Escape cancels the font dialog" e2e_wait_for 5 e2e_window_gone "$FONT_TITLE"
+e2e_key F10
+e2e_check "the File menu still opens with F10" \
+    e2e_wait_for 5 eval '[ "$(editor_windows)" -ge 2 ]'
+e2e_key Escape Escape
+
+# --- the program ends with the main window --------------------------------------------------------
+press_find
+e2e_wait_for 5 e2e_find_window "$FIND_TITLE" || e2e_die "the find dialog did not show again"
+e2e_click_main $((144 + 12)) $((5 + 12))
+e2e_check "the exit button ends the program with code 0 while the find dialog is open" \
+    e2e_equal "$(e2e_wait_editor_exit 10)" 0
+
+e2e_end

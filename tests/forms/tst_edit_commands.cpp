@@ -1,0 +1,434 @@
+// Cut, Copy and Paste from the Edit menu, the toolbar and their keys, with the focus in the
+// editor or elsewhere; Find with its one non-modal dialog and a working search; the Font button.
+#include "forms/main_form/main_form.h"
+#include "platform/application.h"
+#include "platform/buttons.h"
+#include "platform/comctrls.h"
+#include "platform/find_dialog.h"
+#include "platform/font_dialog.h"
+#include "platform/stdctrls.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+using platform::TApplication;
+using platform::TFindDialog;
+using platform::TFindOptions;
+using platform::TFontDialog;
+using platform::TMemo;
+
+namespace {
+
+// The ways a user gives a clipboard command.
+enum class Route { MenuItem, ToolbarButton, KeyInEditor, KeyInNotebook };
+
+struct ClipboardCommand {
+    const char* menuItem;
+    const char* button;
+    Qt::Key key;
+};
+
+const QMap<QString, ClipboardCommand> kClipboardCommands{
+    {QStringLiteral("Cut"), {"Cut1", "SpeedButton5", Qt::Key_X}},
+    {QStringLiteral("Copy"), {"Copy1", "SpeedButton6", Qt::Key_C}},
+    {QStringLiteral("Paste"), {"Paste1", "SpeedButton7", Qt::Key_V}},
+};
+
+const QList<QPair<Route, const char*>> kRoutes{
+    {Route::MenuItem, "menu item"},
+    {Route::ToolbarButton, "toolbar button"},
+    {Route::KeyInEditor, "key, editor focused"},
+    {Route::KeyInNotebook, "key, notebook focused"},
+};
+
+// What the clipboard holds before a command.
+enum class Clip { Text, Empty, ImageOnly };
+
+void setClipboard(Clip kind, const QString& text) {
+    auto* mime = new QMimeData;
+    if (kind == Clip::Text)
+        mime->setText(text);
+    if (kind == Clip::ImageOnly)
+        mime->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+struct BoxSeen {
+    QString caption;
+    QString text;
+    int count = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(Clip)
+
+class TestEditCommands : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    TMemo* memo = nullptr;
+
+    template <typename T> T* child(const char* name) {
+        auto* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    void give(const QString& command, Route route) {
+        const ClipboardCommand& c = kClipboardCommands[command];
+        switch (route) {
+        case Route::MenuItem:
+            child<QAction>(c.menuItem)->trigger();
+            break;
+        case Route::ToolbarButton:
+            QTest::mouseClick(child<platform::TSpeedButton>(c.button), Qt::LeftButton);
+            break;
+        case Route::KeyInEditor:
+        case Route::KeyInNotebook:
+            QTest::keyClick(QApplication::focusWidget(), c.key, Qt::ControlModifier);
+            break;
+        }
+    }
+
+    void focusFor(Route route) {
+        QWidget* target = route == Route::KeyInNotebook
+                              ? static_cast<QWidget*>(child<QTabWidget>("TabbedNotebook1"))
+                              : memo;
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget() == memo, target == memo);
+    }
+
+    // Looks at the next modal box or dialog a command shows, then closes it.
+    void onNextModal(std::function<void(QWidget*)> look) {
+        QTimer::singleShot(0, form.get(), [look] {
+            QWidget* modal = QApplication::activeModalWidget();
+            look(modal);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(dialog->result());
+        });
+    }
+
+    TFindDialog* openFindDialog() {
+        child<QAction>("Find1")->trigger();
+        auto* dialog = child<TFindDialog>("FindDialog1");
+        if (!QTest::qWaitForWindowExposed(dialog))
+            qWarning("the find dialog did not show");
+        return dialog;
+    }
+
+    void activateForm() {
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    // ---- Cut, Copy, Paste ---------------------------------------------------------------------
+
+    void clipboardCommands_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<Clip>("clipBefore");
+        QTest::addColumn<QString>("clipTextBefore");
+        QTest::addColumn<QByteArray>("textAfter");
+        QTest::addColumn<QString>("clipTextAfter");
+        QTest::addColumn<int>("selStartAfter");
+        QTest::addColumn<int>("selLengthAfter");
+
+        // Every case starts from this text.
+        const QByteArray text = "one\r\ntwo\r\nthree\r\n";
+        struct Case {
+            const char* name;
+            const char* command;
+            int selStart, selLength;
+            Clip clip;
+            const char* clipText;
+            QByteArray textAfter;
+            const char* clipTextAfter;
+            int selStartAfter, selLengthAfter;
+        };
+        const QList<Case> cases{
+            {"cut lines", "Cut", 0, 8, Clip::Text, "old", "\r\nthree\r\n", "one\ntwo", 0, 0},
+            {"cut nothing", "Cut", 3, 0, Clip::Text, "old", text, "old", 3, 0},
+            {"copy lines", "Copy", 0, 8, Clip::Text, "old", text, "one\ntwo", 0, 8},
+            {"copy nothing", "Copy", 3, 0, Clip::Text, "old", text, "old", 3, 0},
+            {"paste lines at the caret", "Paste", 5, 0, Clip::Text, "a\nb\r\nc\rd",
+             "one\r\na\r\nb\r\nc\r\ndtwo\r\nthree\r\n", "a\nb\r\nc\rd", 15, 0},
+            {"paste over the selection", "Paste", 5, 3, Clip::Text, "2", "one\r\n2\r\nthree\r\n",
+             "2", 6, 0},
+            {"paste an empty clipboard", "Paste", 5, 3, Clip::Empty, "", text, "", 5, 3},
+            {"paste with no text on the clipboard", "Paste", 5, 0, Clip::ImageOnly, "", text, "", 5,
+             0},
+        };
+        for (const auto& [route, routeName] : kRoutes)
+            for (const Case& c : cases)
+                QTest::addRow("%s, %s", c.name, routeName)
+                    << QString::fromLatin1(c.command) << route << c.selStart << c.selLength
+                    << c.clip << QString::fromUtf8(c.clipText) << c.textAfter
+                    << QString::fromUtf8(c.clipTextAfter) << c.selStartAfter << c.selLengthAfter;
+    }
+    void clipboardCommands() {
+        QFETCH(QString, command);
+        QFETCH(Route, route);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(Clip, clipBefore);
+        QFETCH(QString, clipTextBefore);
+        QFETCH(QByteArray, textAfter);
+        QFETCH(QString, clipTextAfter);
+        QFETCH(int, selStartAfter);
+        QFETCH(int, selLengthAfter);
+        // GIVEN a script with a selection and something (or nothing) on the clipboard
+        memo->SetText("one\r\ntwo\r\nthree\r\n");
+        memo->SetSelection(selStart, selLength);
+        setClipboard(clipBefore, clipTextBefore);
+        focusFor(route);
+        QWidget* focused = QApplication::focusWidget();
+        // WHEN the command is given
+        give(command, route);
+        // THEN the editor and the clipboard hold what they should, and the focus stayed put
+        QCOMPARE(memo->Text(), textAfter);
+        QCOMPARE(clipboardText(), clipTextAfter);
+        QCOMPARE(memo->SelStart(), selStartAfter);
+        QCOMPARE(memo->SelLength(), selLengthAfter);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void bytesThatAreNotUtf8SurviveCutAndPaste_data() {
+        QTest::addColumn<Route>("route");
+        for (const auto& [route, routeName] : kRoutes)
+            QTest::newRow(routeName) << route;
+    }
+    void bytesThatAreNotUtf8SurviveCutAndPaste() {
+        QFETCH(Route, route);
+        memo->SetText("a\xff\xfe\x80\r\n\xe9t\xe9 b\r\n");
+        memo->SetSelection(1, 8);
+        focusFor(route);
+        give(QStringLiteral("Cut"), route);
+        QCOMPARE(memo->Text(), QByteArray("a b\r\n"));
+        // Other programs get text they can read: each stray byte becomes a replacement character.
+        QCOMPARE(clipboardText(), QString::fromUtf8("\xff\xfe\x80\n\xe9t\xe9"));
+        memo->SetSelection(memo->TextLength(), 0);
+        give(QStringLiteral("Paste"), route);
+        QCOMPARE(memo->Text(), QByteArray("a b\r\n\xff\xfe\x80\r\n\xe9t\xe9"));
+    }
+
+    void pasteOverASelectionIsUndoneInOneStep() {
+        memo->SetText("my $x = 1;\r\n");
+        memo->SetSelection(3, 2);
+        setClipboard(Clip::Text, QStringLiteral("$total"));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo->Text(), QByteArray("my $total = 1;\r\n"));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->Text(), QByteArray("my $x = 1;\r\n"));
+    }
+
+    void noOtherKeyWritesTheClipboard_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Ctrl+L") << Qt::Key_L << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+T")
+            << Qt::Key_T << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void noOtherKeyWritesTheClipboard() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        memo->SetText("one\r\ntwo\r\n");
+        setClipboard(Clip::Text, QStringLiteral("old"));
+        memo->setFocus();
+        QTest::keyClick(memo, key, modifiers);
+        QCOMPARE(clipboardText(), QStringLiteral("old"));
+        QCOMPARE(memo->Text(), QByteArray("one\r\ntwo\r\n"));
+    }
+
+    // ---- Find ---------------------------------------------------------------------------------
+
+    void findShowsOneNonModalDialogBroughtToTheFront_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Find1") << "Find1";
+        QTest::newRow("SpeedButton8") << "SpeedButton8";
+    }
+    void findShowsOneNonModalDialogBroughtToTheFront() {
+        QFETCH(QString, control);
+        const auto press = [&] {
+            if (auto* item = form->findChild<QAction*>(control))
+                item->trigger();
+            else
+                QTest::mouseClick(form->findChild<platform::TSpeedButton*>(control),
+                                  Qt::LeftButton);
+        };
+        press();
+        auto* dialog = child<TFindDialog>("FindDialog1");
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(!dialog->isModal());
+        activateForm();
+        press();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(form->findChildren<TFindDialog*>().size(), 1);
+        QCOMPARE(dialog->parentWidget(), form.get());
+    }
+
+    void findNextSelectsTheMatchInTheEditor() {
+        memo->SetText("#!/usr/bin/perl\r\nprint \"Hello\";\r\nprint \"World\";\r\n");
+        TFindDialog* dialog = openFindDialog();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("PRINT"));
+        QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+        QCOMPARE(memo->SelStart(), 17);
+        QCOMPARE(memo->SelLength(), 5);
+        QTest::keyClick(dialog->findChild<QLineEdit*>(), Qt::Key_Return);
+        QCOMPARE(memo->SelStart(), 33);
+        QVERIFY2(dialog->isActiveWindow(), "the dialog keeps the focus for the next search");
+    }
+
+    void findNextWithNoMatchSaysSoAndChangesNothing() {
+        memo->SetText("print 1;\r\n");
+        memo->SetSelection(2, 3);
+        TFindDialog* dialog = openFindDialog();
+        dialog->SetFindText(QStringLiteral("xyz"));
+        BoxSeen seen;
+        onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen = {box->windowTitle(), box->text(), seen.count + 1};
+        });
+        dialog->findChild<QPushButton*>()->click(); // "Find Next", the first button
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.caption, TApplication::Title());
+        QCOMPARE(seen.text, QStringLiteral("Cannot find \"xyz\""));
+        QCOMPARE(memo->Text(), QByteArray("print 1;\r\n"));
+        QCOMPARE(memo->SelStart(), 2);
+        QCOMPARE(memo->SelLength(), 3);
+    }
+
+    void editorAndCommandsKeepWorkingBesideTheFindDialog() {
+        TFindDialog* dialog = openFindDialog();
+        activateForm();
+        memo->setFocus();
+        memo->SetText("");
+        QTest::keyClicks(memo, QStringLiteral("my $x;"));
+        QCOMPARE(memo->Text(), QByteArray("my $x;"));
+        QTest::mouseClick(child<platform::TSpeedButton>("SpeedButton12"), Qt::LeftButton);
+        QVERIFY(memo->Text().startsWith("my $x;print"));
+        memo->SetSelection(0, 2);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardText(), QStringLiteral("my"));
+        QVERIFY(dialog->isVisible());
+    }
+
+    void accessKeysOfTheMainWindowLeaveTheFindDialogAlone_data() {
+        QTest::addColumn<Qt::Key>("key");
+        for (const Qt::Key key : {Qt::Key_W, Qt::Key_C, Qt::Key_U, Qt::Key_D, Qt::Key_N})
+            QTest::newRow(qPrintable(QKeySequence(key).toString())) << key;
+    }
+    void accessKeysOfTheMainWindowLeaveTheFindDialogAlone() {
+        QFETCH(Qt::Key, key);
+        TFindDialog* dialog = openFindDialog();
+        activateForm();
+        memo->setFocus();
+        QTest::keyClick(memo, key, Qt::AltModifier);
+        QCOMPARE(dialog->Options(), (TFindOptions{true, false, false}));
+        QVERIFY(form->isActiveWindow());
+    }
+
+    // ---- Font ---------------------------------------------------------------------------------
+
+    void fontChoiceRoundTrip() {
+        if (!QFontDatabase::hasFamily(QStringLiteral("DejaVu Serif")))
+            QSKIP("DejaVu Serif is not installed");
+        const QFont startFont = memo->Font();
+        QFont seenFont;
+        QColor seenColour;
+        // GIVEN the user picks a bold 12-point face in dark red and accepts
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TFontDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QStringLiteral("FontDialog1"));
+            QCOMPARE(QFontInfo(dialog->currentFont()).family(), QFontInfo(startFont).family());
+            QFont bold(QStringLiteral("DejaVu Serif"));
+            bold.setPointSize(12);
+            bold.setBold(true);
+            dialog->setCurrentFont(bold);
+            dialog->findChild<QComboBox*>(QStringLiteral("color"))
+                ->setCurrentText(QStringLiteral("Maroon"));
+            dialog->setResult(QDialog::Accepted);
+        });
+        QTest::mouseClick(child<platform::TSpeedButton>("SpeedButton11"), Qt::LeftButton);
+        // THEN the whole editor shows it
+        QCOMPARE(memo->Font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(memo->Font().pointSize(), 12);
+        QVERIFY(memo->Font().bold());
+        QCOMPARE(memo->FontColor(), QColor(0x800000));
+        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, 0ul), 12);
+        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETWEIGHT, 0ul), 700);
+        // AND the next Font command opens on that same choice; cancelling it changes nothing
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TFontDialog*>(modal);
+            QVERIFY(dialog);
+            seenFont = dialog->currentFont();
+            seenColour = dialog->FontColor();
+            dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+            dialog->setResult(QDialog::Rejected);
+        });
+        QTest::mouseClick(child<platform::TSpeedButton>("SpeedButton11"), Qt::LeftButton);
+        QCOMPARE(seenFont.family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(seenFont.pointSize(), 12);
+        QVERIFY(seenFont.bold());
+        QVERIFY(!seenFont.italic());
+        QCOMPARE(seenColour, QColor(0x800000));
+        QCOMPARE(memo->Font().family(), QStringLiteral("DejaVu Serif"));
+        // AND a new main window starts with the window's font again: nothing was kept
+        TForm1 another;
+        QCOMPARE(another.findChild<TMemo*>(QStringLiteral("Memo1"))->Font(), startFont);
+    }
+
+    void altFOpensTheFontDialogNotTheFileMenu_data() {
+        QTest::addColumn<bool>("notebookFocused");
+        QTest::newRow("editor focused") << false;
+        QTest::newRow("notebook focused") << true;
+    }
+    void altFOpensTheFontDialogNotTheFileMenu() {
+        QFETCH(bool, notebookFocused);
+        focusFor(notebookFocused ? Route::KeyInNotebook : Route::KeyInEditor);
+        QString shown;
+        bool fileMenuOpen = true;
+        onNextModal([&](QWidget* modal) {
+            shown = modal ? modal->objectName() : QStringLiteral("nothing");
+            fileMenuOpen = child<QMenu>("File1")->isVisible();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(shown, QStringLiteral("FontDialog1"));
+        QVERIFY(!fileMenuOpen);
+        QCOMPARE(memo->Text(), QByteArray("#!/usr/bin/perl\r\n"));
+    }
+};
+
+QTEST_MAIN(TestEditCommands)
+#include "tst_edit_commands.moc"

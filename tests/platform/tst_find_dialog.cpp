@@ -1,0 +1,154 @@
+// The non-modal find dialog: its starting state, one instance brought to the front, its place,
+// text and options kept across closings, and its request for the next match.
+#include "platform/find_dialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+using platform::TFindDialog;
+using platform::TFindOptions;
+
+Q_DECLARE_METATYPE(TFindOptions)
+
+namespace {
+
+QPushButton* button(TFindDialog& dialog, const QString& text) {
+    for (auto* candidate : dialog.findChildren<QPushButton*>())
+        if (candidate->text().remove(QLatin1Char('&')) == text)
+            return candidate;
+    return nullptr;
+}
+
+QPoint placementRule(const QWidget& dialog) {
+    const QRect screen = dialog.screen()->geometry();
+    const QSize size = dialog.frameGeometry().size();
+    return {screen.x() + (screen.width() - size.width()) / 2,
+            screen.y() + (screen.height() - size.height()) / 3};
+}
+
+} // namespace
+
+class TestFindDialog : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> owner;
+    TFindDialog* dialog = nullptr;
+
+private slots:
+    void init() {
+        owner = std::make_unique<QWidget>();
+        owner->resize(400, 300);
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        dialog = new TFindDialog(owner.get());
+    }
+    void cleanup() { owner.reset(); }
+
+    void startsEmptyDownwardsWithBothOptionsOff() {
+        QCOMPARE(dialog->FindText(), QString());
+        QCOMPARE(dialog->Options(), (TFindOptions{true, false, false}));
+        QVERIFY(button(*dialog, QStringLiteral("Find Next")));
+        QVERIFY(button(*dialog, QStringLiteral("Cancel")));
+        QVERIFY(!button(*dialog, QStringLiteral("Find Next"))->isEnabled());
+    }
+
+    void textHoldsAtMost255Characters() {
+        dialog->Execute();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QString(300, QLatin1Char('x')));
+        QCOMPARE(dialog->FindText().size(), 255);
+    }
+
+    void firstShowingFollowsThePlacementRule() {
+        dialog->Execute();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->frameGeometry().topLeft(), placementRule(*dialog));
+    }
+
+    void isNonModalChildWindowOfItsOwner() {
+        dialog->Execute();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(dialog->isWindow());
+        QPointer<TFindDialog> watched(dialog);
+        owner.reset();
+        QVERIFY2(watched.isNull(), "the dialog goes away with its owner");
+    }
+
+    void showingItAgainBringsTheOneDialogToTheFront() {
+        dialog->Execute();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner.get()));
+        const QPoint place = dialog->pos();
+        dialog->Execute();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(owner->findChildren<TFindDialog*>().size(), 1);
+        QCOMPARE(dialog->pos(), place);
+    }
+
+    void keepsPlaceTextAndOptionsAcrossClosings_data() {
+        QTest::addColumn<bool>("byCancel");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("closed by its title bar") << false;
+    }
+    void keepsPlaceTextAndOptionsAcrossClosings() {
+        QFETCH(bool, byCancel);
+        // GIVEN a dialog the user has moved and filled in
+        dialog->Execute();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->move(123, 77);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), QStringLiteral("$query"));
+        dialog->findChild<QRadioButton*>()->click(); // "Up"
+        for (auto* box : dialog->findChildren<QCheckBox*>())
+            box->click();
+        const QPoint place = dialog->pos();
+        // WHEN it is closed and shown again
+        if (byCancel)
+            button(*dialog, QStringLiteral("Cancel"))->click();
+        else
+            dialog->close();
+        QVERIFY(!dialog->isVisible());
+        dialog->Execute();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // THEN it comes back as it was left
+        QCOMPARE(dialog->pos(), place);
+        QCOMPARE(dialog->FindText(), QStringLiteral("$query"));
+        QCOMPARE(dialog->Options(), (TFindOptions{false, true, true}));
+    }
+
+    void asksForTheNextMatchOnlyWithSomethingToFind() {
+        QSignalSpy asked(dialog, &TFindDialog::FindNext);
+        dialog->Execute();
+        auto* text = dialog->findChild<QLineEdit*>();
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(asked.count(), 0);
+        QTest::keyClicks(text, QStringLiteral("print"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(asked.count(), 1);
+        button(*dialog, QStringLiteral("Find Next"))->click();
+        QCOMPARE(asked.count(), 2);
+        QVERIFY2(dialog->isVisible(), "the dialog stays open for the next search");
+    }
+
+    void optionsCanBeSetAndReadBack_data() {
+        QTest::addColumn<TFindOptions>("options");
+        QTest::newRow("up") << TFindOptions{false, false, false};
+        QTest::newRow("match case") << TFindOptions{true, true, false};
+        QTest::newRow("whole word, up") << TFindOptions{false, false, true};
+    }
+    void optionsCanBeSetAndReadBack() {
+        QFETCH(TFindOptions, options);
+        dialog->SetOptions(options);
+        QCOMPARE(dialog->Options(), options);
+    }
+};
+
+QTEST_MAIN(TestFindDialog)
+#include "tst_find_dialog.moc"
