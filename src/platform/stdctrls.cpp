@@ -1,7 +1,6 @@
 #include "platform/stdctrls.h"
 
 #include "editing/line_breaks.h"
-#include "platform/memo_accessible.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -18,9 +17,6 @@ namespace {
 // the editor; other programs read the text/plain twin.
 const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
 
-// Free space left in the editor's buffer whenever its whole text is set.
-constexpr qsizetype kRoomToType = qsizetype{1} << 20;
-
 int bgr(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
@@ -28,13 +24,11 @@ int bgr(const QColor& color) {
 } // namespace
 
 TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
-    configureChangeNotices();
     configureEditing();
     configureLook();
     configureMatchMark();
     configureStrikeOut();
     applyFont();
-    InstallMemoAccessibility(this);
 }
 
 long TMemo::sci(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) const {
@@ -137,15 +131,13 @@ QByteArray TMemo::rangeText(qsizetype start, qsizetype end) const {
 void TMemo::SetText(QByteArrayView text) {
     sci(SCI_SETUNDOCOLLECTION, 0);
     sci(SCI_CLEARALL);
-    // Room to type: a full buffer would be copied whole, page by page, on the first key.
-    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
+    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + 1));
     sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
         reinterpret_cast<std::intptr_t>(text.data()));
     sci(SCI_SETUNDOCOLLECTION, 1);
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETEMPTYSELECTION, 0);
     sci(SCI_SCROLLCARET);
-    announcePendingChange();
 }
 
 QStringList TMemo::Lines() const {
@@ -190,7 +182,6 @@ void TMemo::replaceRange(qsizetype start, qsizetype end, QByteArrayView text) {
         reinterpret_cast<std::intptr_t>(bytes));
     sci(SCI_SETEMPTYSELECTION, static_cast<std::uintptr_t>(start + text.size()));
     sci(SCI_SCROLLCARET);
-    announcePendingChange();
 }
 
 void TMemo::ReplaceSelection(QByteArrayView text) {
@@ -249,10 +240,7 @@ bool TMemo::event(QEvent* event) {
             return true;
         }
     }
-    const bool handled = QsciScintillaBase::event(event);
-    // A key, an input method or an undo may have changed the text.
-    announcePendingChange();
-    return handled;
+    return QsciScintillaBase::event(event);
 }
 
 bool TMemo::focusNextPrevChild(bool next) {

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <Qsci/qsciscintillabase.h>
 #include <cstdint>
-#include <optional>
 
 namespace platform {
 
@@ -80,7 +79,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -103,18 +101,6 @@ private:
     void applyStrikeOut(bool on);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;
-    void configureChangeNotices();
-    void noteChangeAhead(int position, int modification, int length);
-    void announcePendingChange();
-
-    // A change Scintilla is about to make, announced once it is complete.
-    struct PendingChange {
-        int position;
-        int length;
-        int modification;
-        long lineCountBefore;
-    };
-    std::optional<PendingChange> m_pendingChange;
 
     QColor m_fontColor;
     qsizetype m_capacity = kMemoCapacity;
