@@ -2,7 +2,9 @@
 
 #include "platform/dialog_placement.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -27,6 +29,20 @@ void keepDialogStateOutOfFiles() {
     }();
     Q_UNUSED(done);
 }
+
+// Qt's file dialog, placed by the program's rule every time it is shown. Placing it while it is
+// being shown, before its window appears, counts the frame whenever the system already knows it
+// (from an earlier showing).
+class PlacedFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        PlaceDialog(this);
+    }
+};
 
 // One pattern of the filter string as Qt matches it: several patterns are separated by spaces
 // instead of ";", and "*.*" means every file, as it always has in these dialogs, not only the
@@ -62,98 +78,98 @@ QString nameFilterOf(const FilterPair& pair) {
 
 } // namespace
 
-TFileDialog::TFileDialog(AcceptMode mode, const QString& readOnlyCaption, QWidget* parent)
-    : QFileDialog(parent) {
-    keepDialogStateOutOfFiles();
-    // Qt's own widgets: the native dialogs could neither be placed nor carry the check box.
-    setOption(DontUseNativeDialog);
-    setOption(HideNameFilterDetails);
-    setAcceptMode(mode);
-    // Any name may be accepted, existing or not, and an existing one without a question.
-    setFileMode(AnyFile);
-    setOption(DontConfirmOverwrite);
+TFileDialog::TFileDialog(QFileDialog::AcceptMode mode, const QString& readOnlyCaption,
+                         QObject* parent)
+    : QObject(parent), m_mode(mode), m_readOnlyCaption(readOnlyCaption) {}
 
-    m_nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    m_readOnlyBox = new QCheckBox(readOnlyCaption, this);
-    m_readOnlyBox->setObjectName(QStringLiteral("ReadOnlyCheckBox"));
-    // Below the file type box, in the column of the name and type fields.
-    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-        grid->addWidget(m_readOnlyBox, grid->rowCount(), 1);
-    else
-        layout()->addWidget(m_readOnlyBox);
+TFileDialog::~TFileDialog() {
+    delete m_window;
 }
 
-void TFileDialog::SetFilter(const QString& filter) {
-    m_filter = filter;
-    m_descriptions.clear();
-    QStringList nameFilters;
-    for (const FilterPair& pair : filterPairs(filter)) {
-        m_descriptions << pair.description;
-        nameFilters << nameFilterOf(pair);
-    }
-    setNameFilters(nameFilters);
+QFileDialog* TFileDialog::window() {
+    if (m_window)
+        return m_window;
+    keepDialogStateOutOfFiles();
+    // A window of the form that owns this dialog, so that it stays in front of it.
+    m_window = new PlacedFileDialog(qobject_cast<QWidget*>(parent()));
+    m_window->setObjectName(objectName() + QStringLiteral("Window"));
+    // Qt's own widgets: the native dialogs could neither be placed nor carry the check box.
+    m_window->setOption(QFileDialog::DontUseNativeDialog);
+    m_window->setOption(QFileDialog::HideNameFilterDetails);
+    m_window->setAcceptMode(m_mode);
+    // Any name may be accepted, existing or not, and an existing one without a question.
+    m_window->setFileMode(QFileDialog::AnyFile);
+    m_window->setOption(QFileDialog::DontConfirmOverwrite);
+
+    m_nameEdit = m_window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    m_readOnlyBox = new QCheckBox(m_readOnlyCaption, m_window);
+    m_readOnlyBox->setObjectName(QStringLiteral("ReadOnlyCheckBox"));
+    // Below the file type box, in the column of the name and type fields.
+    if (auto* grid = qobject_cast<QGridLayout*>(m_window->layout()))
+        grid->addWidget(m_readOnlyBox, grid->rowCount(), 1);
+    else
+        m_window->layout()->addWidget(m_readOnlyBox);
+    // The first showing takes the size the layout asks for; later ones keep the user's size.
+    m_window->adjustSize();
+    return m_window;
 }
 
 bool TFileDialog::Execute() {
-    prepareForShow();
-    if (exec() != QDialog::Accepted)
-        return false;
-    rememberAccepted();
-    return true;
+    QFileDialog& dialog = *window();
+    prepareForShow(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Return pressed while the name field's completion list is open closes the dialog but can
+    // leave the list on screen, where it would take every key meant for the form.
+    if (m_nameEdit && m_nameEdit->completer() && m_nameEdit->completer()->popup())
+        m_nameEdit->completer()->popup()->hide();
+    if (accepted)
+        rememberAccepted(dialog);
+    return accepted;
 }
 
-void TFileDialog::prepareForShow() {
+void TFileDialog::prepareForShow(QFileDialog& dialog) {
+    m_descriptions.clear();
+    QStringList nameFilters;
+    for (const FilterPair& pair : filterPairs(m_filter)) {
+        m_descriptions << pair.description;
+        nameFilters << nameFilterOf(pair);
+    }
+    if (nameFilters != dialog.nameFilters())
+        dialog.setNameFilters(nameFilters);
     // Start from what was last accepted: its folder (or the current one) and its name, its
     // filter and its read-only state; whatever a cancelled showing left is forgotten.
     if (m_fileName.isEmpty()) {
-        setDirectory(QDir::currentPath());
+        dialog.setDirectory(QDir::currentPath());
         if (m_nameEdit)
             m_nameEdit->clear();
     } else {
-        selectFile(QFileInfo(m_fileName).absoluteFilePath());
+        dialog.selectFile(QFileInfo(m_fileName).absoluteFilePath());
         // Selected, so that typing a new name replaces it.
         if (m_nameEdit)
             m_nameEdit->selectAll();
     }
-    const QStringList filters = nameFilters();
-    if (!filters.isEmpty())
-        selectNameFilter(filters.value(m_filterIndex - 1, filters.first()));
+    if (!nameFilters.isEmpty())
+        dialog.selectNameFilter(nameFilters.value(m_filterIndex - 1, nameFilters.first()));
     m_readOnlyBox->setChecked(m_readOnly);
-
-    // The first showing takes the size the layout asks for; later ones keep the user's size.
-    if (!m_shownBefore)
-        adjustSize();
-    m_shownBefore = true;
 }
 
-void TFileDialog::showEvent(QShowEvent* event) {
-    QFileDialog::showEvent(event);
-    // Placed here, before the window appears, so that the frame size is counted whenever the
-    // system already knows it (from an earlier showing).
-    PlaceDialog(this);
-}
-
-int TFileDialog::chosenFilterIndex() const {
-    const QString chosen = selectedNameFilter();
-    qsizetype index = nameFilters().indexOf(chosen);
+void TFileDialog::rememberAccepted(QFileDialog& dialog) {
+    m_fileName = dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedNameFilter();
+    qsizetype index = dialog.nameFilters().indexOf(chosen);
     // With the pattern part hidden, Qt may name the filter by what its box shows.
     if (index < 0)
         index = m_descriptions.indexOf(chosen);
-    return index < 0 ? 1 : static_cast<int>(index) + 1;
-}
-
-void TFileDialog::rememberAccepted() {
-    m_fileName = selectedFiles().value(0);
-    m_filterIndex = chosenFilterIndex();
+    m_filterIndex = index < 0 ? 1 : static_cast<int>(index) + 1;
     m_readOnly = m_readOnlyBox->isChecked();
     // Relative names typed later start from the folder the user last worked in.
     QDir::setCurrent(QFileInfo(m_fileName).absolutePath());
 }
 
-TOpenDialog::TOpenDialog(QWidget* parent)
-    : TFileDialog(AcceptOpen, QStringLiteral("Open as &read-only"), parent) {}
+TOpenDialog::TOpenDialog(QObject* parent)
+    : TFileDialog(QFileDialog::AcceptOpen, QStringLiteral("Open as &read-only"), parent) {}
 
-TSaveDialog::TSaveDialog(QWidget* parent)
-    : TFileDialog(AcceptSave, QStringLiteral("&Read only"), parent) {}
+TSaveDialog::TSaveDialog(QObject* parent)
+    : TFileDialog(QFileDialog::AcceptSave, QStringLiteral("&Read only"), parent) {}
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -9,15 +11,19 @@ class QLineEdit;
 
 namespace platform {
 
-// Qt's own widget file dialog, shown the way the classic open and save dialogs behave: filters
-// given as one "description|pattern|description|pattern" string, no default extension, no
-// overwrite question, one file, a read-only check box, and each dialog remembering the name,
-// filter and box state the user last accepted. The process's current folder follows the folder
-// of every accepted file. Placed by PlaceDialog at every show.
-class TFileDialog : public QFileDialog {
+// A file dialog as a component of its form: it keeps the settings and what the user last
+// accepted, and its window (Qt's own widget file dialog) is built the first time it is shown,
+// so that a form starts without paying for a dialog nobody may open. Shown the way the classic
+// open and save dialogs behave: filters given as one "description|pattern|description|pattern"
+// string, no default extension, no overwrite question, one file, a read-only check box, the
+// remembered name, filter and box state, the process's current folder following every accepted
+// file, and the placement rule of PlaceDialog at every showing.
+class TFileDialog : public QObject {
     Q_OBJECT
 
 public:
+    ~TFileDialog() override;
+
     // Shows the dialog modally, starting from what was last accepted; true when the user
     // accepted a name. Cancel changes nothing.
     bool Execute();
@@ -29,7 +35,7 @@ public:
     // Pairs of description and pattern separated by "|"; one pattern may hold several
     // separated by ";". The descriptions are what the filter box shows.
     QString Filter() const { return m_filter; }
-    void SetFilter(const QString& filter);
+    void SetFilter(const QString& filter) { m_filter = filter; }
     // Counts the filter's pairs from 1, as the filter string does.
     int FilterIndex() const { return m_filterIndex; }
     void SetFilterIndex(int index) { m_filterIndex = index; }
@@ -38,23 +44,28 @@ public:
     // decides what it means (ours ignore it).
     bool ReadOnlyChecked() const { return m_readOnly; }
 
+    // The dialog's window, from its first showing on; null before.
+    QFileDialog* Window() const { return m_window; }
+
 protected:
-    TFileDialog(AcceptMode mode, const QString& readOnlyCaption, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
+    TFileDialog(QFileDialog::AcceptMode mode, const QString& readOnlyCaption, QObject* parent);
 
 private:
-    void prepareForShow();
-    void rememberAccepted();
-    int chosenFilterIndex() const;
+    QFileDialog* window();
+    void prepareForShow(QFileDialog& dialog);
+    void rememberAccepted(QFileDialog& dialog);
 
+    QFileDialog::AcceptMode m_mode;
+    QString m_readOnlyCaption;
+    QPointer<QFileDialog> m_window;
     QCheckBox* m_readOnlyBox = nullptr;
     QLineEdit* m_nameEdit = nullptr;
+    QStringList m_descriptions;
+
     QString m_fileName;
     QString m_filter;
-    QStringList m_descriptions;
     int m_filterIndex = 1;
     bool m_readOnly = false;
-    bool m_shownBefore = false;
 };
 
 // The open dialog. A name that does not exist may be accepted; opening it is the command's
@@ -63,7 +74,7 @@ class TOpenDialog : public TFileDialog {
     Q_OBJECT
 
 public:
-    explicit TOpenDialog(QWidget* parent = nullptr);
+    explicit TOpenDialog(QObject* parent = nullptr);
 };
 
 // The save dialog. An existing name is accepted without asking.
@@ -71,7 +82,7 @@ class TSaveDialog : public TFileDialog {
     Q_OBJECT
 
 public:
-    explicit TSaveDialog(QWidget* parent = nullptr);
+    explicit TSaveDialog(QObject* parent = nullptr);
 };
 
 } // namespace platform

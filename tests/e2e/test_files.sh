@@ -66,13 +66,15 @@ e2e_check "the failed Open left the editor's text as it was" \
     e2e_wait_for 5 e2e_file_is "$E2E_WORK/after-missing.cgi" '#!/usr/bin/perl'
 
 # --- Open of a file with LF line ends, then Save As -----------------------------------------------
-printf 'print "one\\n";\nprint "two\\n";\n' >"$E2E_WORK/unix.pl"
+printf 'print "one\\n";\nprint "two\\n";\n' >"$E2E_WORK/unix.cgi"
 file_menu o
-answer_dialog "Open" "unix.pl"
-e2e_click_main $SAVE_AS_BUTTON
-answer_dialog "Save As" "dos.pl"
+answer_dialog "Open" "unix.cgi"
+# The keyboard goes straight back to the main window: nothing of the dialog (such as the list
+# completing the typed name) is left open to take F10.
+file_menu s
+answer_dialog "Save As" "dos.cgi"
 e2e_check "Open of an LF file then Save As writes CR LF line ends" \
-    e2e_wait_for 5 e2e_file_is "$E2E_WORK/dos.pl" 'print "one\\n";\r\nprint "two\\n";\r\n'
+    e2e_wait_for 5 e2e_file_is "$E2E_WORK/dos.cgi" 'print "one\\n";\r\nprint "two\\n";\r\n'
 
 # --- the way out: no settings file left behind ---------------------------------------------------
 file_menu x

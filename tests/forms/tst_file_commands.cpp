@@ -79,11 +79,14 @@ private:
     // when `name` is empty. What was shown is kept in dialogSeen.
     void answerNextDialog(const QString& name) {
         QTimer::singleShot(0, form.get(), [this, name] {
-            auto* dialog = qobject_cast<TFileDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             ++dialogSeen.count;
-            dialogSeen.name = dialog->objectName();
+            for (const TFileDialog* component : form->findChildren<TFileDialog*>()) {
+                if (component->Window() == dialog)
+                    dialogSeen.name = component->objectName();
+            }
             auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             dialogSeen.startName = nameField->text();
             if (name.isEmpty()) {

@@ -2,8 +2,10 @@
 // the current folder and the placement, answered the way a user would.
 #include "platform/file_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
@@ -60,26 +62,29 @@ QStringList shownNames(QFileDialog& dialog) {
     return names;
 }
 
-// Runs Execute() with `answer` acting on the dialog once it is shown, as the user. Whatever
-// way `answer` ends (a failed check included), the dialog is closed so Execute() returns.
-bool executeAnswering(TFileDialog& dialog, const std::function<void(TFileDialog&)>& answer) {
+// Runs Execute() with `answer` acting on the dialog's window once it is shown, as the user.
+// Whatever way `answer` ends (a failed check included), the window is closed so Execute()
+// returns.
+bool executeAnswering(TFileDialog& dialog, const std::function<void(QFileDialog&)>& answer) {
     QTimer::singleShot(0, &dialog, [&dialog, &answer] {
+        QFileDialog* shown = dialog.Window();
+        QVERIFY(shown);
+        QCOMPARE(QApplication::activeModalWidget(), shown);
         struct CloseAnyway {
-            TFileDialog& shown;
+            QFileDialog& shown;
             ~CloseAnyway() {
                 if (shown.isVisible())
                     shown.reject();
             }
-        } closer{dialog};
-        QVERIFY(dialog.isVisible());
-        answer(dialog);
+        } closer{*shown};
+        answer(*shown);
     });
     return dialog.Execute();
 }
 
 // Types a name and presses the accept button. A question box (such as an overwrite question)
 // would block the press: it is closed and counted instead.
-int typeAndAccept(TFileDialog& dialog, const QString& name) {
+int typeAndAccept(QFileDialog& dialog, const QString& name) {
     int questions = 0;
     QTimer::singleShot(0, &dialog, [&questions] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -124,7 +129,7 @@ private slots:
     void firstShowingStartsEmptyWithTheFirstFilter() {
         TOpenDialog dialog;
         dialog.SetFilter(kScriptFilter);
-        executeAnswering(dialog, [this](TFileDialog& shown) {
+        executeAnswering(dialog, [this](QFileDialog& shown) {
             // THEN the filter box lists the descriptions, the first chosen
             QStringList items;
             for (int i = 0; i < typeBox(shown)->count(); ++i)
@@ -164,7 +169,7 @@ private slots:
         dialog.SetFilterIndex(filterIndex);
         // WHEN the dialog is shown THEN the list shows the folders and the matching files
         executeAnswering(dialog,
-                         [&names](TFileDialog& shown) { QTRY_COMPARE(shownNames(shown), names); });
+                         [&names](QFileDialog& shown) { QTRY_COMPARE(shownNames(shown), names); });
     }
 
     void eachDialogStartsFromWhatWasLastAccepted() {
@@ -173,21 +178,21 @@ private slots:
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("scripts")));
         const QString accepted = path(QStringLiteral("scripts/first.pl"));
         // GIVEN a first showing the user filled in and cancelled
-        QVERIFY(!executeAnswering(dialog, [](TFileDialog& shown) {
+        QVERIFY(!executeAnswering(dialog, [](QFileDialog& shown) {
             nameField(shown)->setText(QStringLiteral("typed.cgi"));
             chooseFilter(shown, 2);
             readOnlyBox(shown)->setChecked(true);
             shown.reject();
         }));
         // THEN the next showing starts as empty as the first
-        executeAnswering(dialog, [](TFileDialog& shown) {
+        executeAnswering(dialog, [](QFileDialog& shown) {
             QCOMPARE(nameField(shown)->text(), QString());
             QCOMPARE(typeBox(shown)->currentIndex(), 0);
             QVERIFY(!readOnlyBox(shown)->isChecked());
         });
         // WHEN the user chooses the Perl filter, checks read-only and accepts a name
         // elsewhere, typed without checking that it exists
-        QVERIFY(executeAnswering(dialog, [&accepted](TFileDialog& shown) {
+        QVERIFY(executeAnswering(dialog, [&accepted](QFileDialog& shown) {
             chooseFilter(shown, 1);
             readOnlyBox(shown)->setChecked(true);
             QCOMPARE(typeAndAccept(shown, accepted), 0);
@@ -199,14 +204,14 @@ private slots:
         QCOMPARE(QDir::currentPath(), path(QStringLiteral("scripts")));
 
         // WHEN it is shown again, changed, and cancelled
-        const auto startsFromAccepted = [&](TFileDialog& shown) {
+        const auto startsFromAccepted = [&](QFileDialog& shown) {
             QCOMPARE(shown.directory().absolutePath(), path(QStringLiteral("scripts")));
             QCOMPARE(nameField(shown)->text(), QStringLiteral("first.pl"));
             QCOMPARE(nameField(shown)->selectedText(), QStringLiteral("first.pl"));
             QCOMPARE(typeBox(shown)->currentIndex(), 1);
             QVERIFY(readOnlyBox(shown)->isChecked());
         };
-        QVERIFY(!executeAnswering(dialog, [&](TFileDialog& shown) {
+        QVERIFY(!executeAnswering(dialog, [&](QFileDialog& shown) {
             startsFromAccepted(shown);
             nameField(shown)->setText(QStringLiteral("other.cgi"));
             chooseFilter(shown, 2);
@@ -230,13 +235,13 @@ private slots:
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("elsewhere")));
         touch(QStringLiteral("elsewhere/opened.cgi"));
         // GIVEN a file was opened in another folder, with the "All Files" filter
-        QVERIFY(executeAnswering(open, [this](TFileDialog& shown) {
+        QVERIFY(executeAnswering(open, [this](QFileDialog& shown) {
             chooseFilter(shown, 2);
             typeAndAccept(shown, path(QStringLiteral("elsewhere/opened.cgi")));
         }));
         // WHEN Save As is shown for the first time
         // THEN it starts in that folder with an empty name, its own first filter and box
-        executeAnswering(save, [this](TFileDialog& shown) {
+        executeAnswering(save, [this](QFileDialog& shown) {
             QCOMPARE(shown.directory().absolutePath(), path(QStringLiteral("elsewhere")));
             QCOMPARE(nameField(shown)->text(), QString());
             QCOMPARE(typeBox(shown)->currentIndex(), 0);
@@ -268,7 +273,7 @@ private slots:
         // WHEN a relative name is typed and accepted
         int questions = -1;
         QVERIFY(executeAnswering(
-            *dialog, [&](TFileDialog& shown) { questions = typeAndAccept(shown, typed); }));
+            *dialog, [&](QFileDialog& shown) { questions = typeAndAccept(shown, typed); }));
         // THEN it is accepted at once, as typed, in the current folder
         QCOMPARE(questions, 0);
         QCOMPARE(dialog->FileName(), path(typed));
@@ -278,13 +283,13 @@ private slots:
         TSaveDialog dialog;
         dialog.SetFilter(kScriptFilter);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const auto placedByRule = [&screen](TFileDialog& shown) {
+        const auto placedByRule = [&screen](QFileDialog& shown) {
             const QRect frame = shown.frameGeometry();
             QCOMPARE(frame.topLeft(), QPoint(screen.x() + (screen.width() - frame.width()) / 2,
                                              screen.y() + (screen.height() - frame.height()) / 3));
         };
         // GIVEN the dialog was shown, then moved and made smaller by the user
-        executeAnswering(dialog, [&](TFileDialog& shown) {
+        executeAnswering(dialog, [&](QFileDialog& shown) {
             placedByRule(shown);
             // Its first size is what its layout asks for, read-only box included.
             QVERIFY(shown.height() >= shown.sizeHint().height());
