@@ -72,7 +72,20 @@ e2e_begin() {
 # e2e_start_editor: runs the editor with the scratch folder as its current folder and waits for
 # its main window to be mapped and active.
 e2e_start_editor() {
-    (cd "$E2E_WORK" && exec "$E2E_EDITOR") >"$E2E_WORK/editor.log" 2>&1 &
+    E2E_RUNS=$((${E2E_RUNS:-0} + 1))
+    E2E_EXIT_FILE="$E2E_WORK/exit-code.$E2E_RUNS"
+    # A small keeper process waits for the editor and writes its exit code to a file, so that the
+    # code can be read from any subshell (a subshell cannot wait for its parent's children).
+    (
+        cd "$E2E_WORK" || exit 1
+        "$E2E_EDITOR" >>"$E2E_WORK/editor.log" 2>&1 &
+        child=$!
+        trap 'kill "$child" 2>/dev/null' TERM
+        wait "$child"
+        code=$?
+        kill -0 "$child" 2>/dev/null && { wait "$child"; code=$?; }
+        echo "$code" >"$E2E_EXIT_FILE.part" && mv "$E2E_EXIT_FILE.part" "$E2E_EXIT_FILE"
+    ) &
     E2E_EDITOR_PID=$!
     E2E_PIDS+=("$E2E_EDITOR_PID")
     e2e_wait_for 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_die "the main window did not appear"
@@ -138,16 +151,14 @@ e2e_clip_get() { xclip -selection clipboard -o 2>/dev/null; }
 
 e2e_screenshot() { import -display "$E2E_DISPLAY" -window root "$1"; }
 
-# Waits for the editor to end and prints its exit code.
+# Waits for the editor to end and prints its exit code ("timeout" if it does not end in time).
 e2e_wait_editor_exit() {
-    local seconds=${1:-10} deadline
-    deadline=$((SECONDS + seconds))
-    while kill -0 "$E2E_EDITOR_PID" 2>/dev/null; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "timeout"; return 1; }
-        sleep 0.1
-    done
-    wait "$E2E_EDITOR_PID"
-    echo $?
+    if e2e_wait_for "${1:-10}" test -s "$E2E_EXIT_FILE"; then
+        cat "$E2E_EXIT_FILE"
+    else
+        echo "timeout"
+        return 1
+    fi
 }
 
 # Checks; each prints a line, and e2e_end sums them up.
