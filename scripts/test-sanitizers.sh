@@ -5,11 +5,15 @@
 # exit status nobody checks (the editor under an end-to-end test, a forked child): every report
 # goes to a log file, and a single log file is a failure.
 #
-#   scripts/test-sanitizers.sh [ctest arguments]    e.g. -LE e2e to leave out the e2e tests
+#   scripts/test-sanitizers.sh                        the whole suite
+#   scripts/test-sanitizers.sh -LE e2e                every test but those in a real X server
+#   scripts/test-sanitizers.sh -L 'editing|platform|robustness'   only these folders' tests
+# The arguments are ctest's own; only the targets the chosen tests run are built.
 #   CGI_EDITOR_FUZZ_SECONDS=0 scripts/test-sanitizers.sh     no fuzzing (default 60 seconds)
 #
-# clang is used where it is installed: it builds this code in about half the time gcc takes
-# with the sanitizers, and it brings libFuzzer. -O1 -g1 is enough for readable reports.
+# clang is used where it is installed: at -O1 -g1 it builds this code with the sanitizers in
+# under half the time gcc takes at -O2 -g, and it brings libFuzzer. -O1 -g1 still gives reports
+# with function names and lines.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +32,23 @@ if command -v clang++ >/dev/null; then
     [ -f "$build/CMakeCache.txt" ] || configure+=(-DCMAKE_CXX_COMPILER=clang++)
 fi
 cmake -S "$root" -B "$build" -G Ninja "${configure[@]}" -DCGI_EDITOR_FUZZ=$fuzz
-cmake --build "$build" -j2
+
+# Only what the chosen tests need is built: each test runs the target of its own name, the e2e
+# tests run the editor.
+targets=()
+while read -r name; do
+    case $name in
+    e2e_*) targets+=(cgi-editor) ;;
+    *) targets+=("$name") ;;
+    esac
+done < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p')
+[ "$fuzz" = ON ] && targets+=(fuzz_line_breaks fuzz_memo_round_trip)
+if [ "${#targets[@]}" -eq 0 ]; then
+    echo "sanitizers: these arguments choose no test: $*" >&2
+    exit 2
+fi
+mapfile -t targets < <(printf '%s\n' "${targets[@]}" | sort -u)
+cmake --build "$build" -j2 --target "${targets[@]}"
 
 rm -rf "$logs"
 mkdir -p "$logs"

@@ -64,14 +64,9 @@ done
 
 open_named random.cgi
 e2e_check "the Open dialog closed" e2e_wait_for 10 e2e_window_gone "Open"
-# The name field's completer can leave its list on screen after the dialog has closed; that list
-# would take the next click, so a click beside it closes it first.
 main=$(e2e_find_window "$E2E_MAIN_TITLE")
-if editor_windows | grep -qvxF "$main"; then
-    e2e_log "the Open dialog's name completer left its list on screen; closing it"
-    e2e_click_main 400 100
+e2e_check "no list of the dialog's name completion stays on screen" \
     e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --class cgi-editor | grep -qvxF "$1"' _ "$main"
-fi
 save_as_named saved.cgi
 e2e_check "the random bytes were saved back exactly, line breaks made CR LF" \
     e2e_wait_for 10 cmp -s "$E2E_WORK/saved.cgi" "$E2E_WORK/expected.cgi"
