@@ -11,3 +11,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCGI_EDITOR_WARNINGS_AS_ERRORS=ON -DCGI_E
 cmake --build "$build" -j"$(nproc)"
 # A test that needs a real X server gets a second try: a display under load can drop an event.
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:2
+# The same suite again under AddressSanitizer and UBSan (any report fails), then a minute of
+# fuzzing of the line-break conversion and of loading and saving through the editor.
+"$root/scripts/test-sanitizers.sh" --repeat until-pass:2
