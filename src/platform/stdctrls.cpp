@@ -1,6 +1,7 @@
 #include "platform/stdctrls.h"
 
 #include "editing/line_breaks.h"
+#include "platform/memo_accessible.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -17,6 +18,9 @@ namespace {
 // the editor; other programs read the text/plain twin.
 const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
 
+// Free space left in the editor's buffer whenever its whole text is set.
+constexpr qsizetype kRoomToType = qsizetype{1} << 20;
+
 int bgr(const QColor& color) {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
@@ -24,11 +28,13 @@ int bgr(const QColor& color) {
 } // namespace
 
 TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
+    configureChangeNotices();
     configureEditing();
     configureLook();
     configureMatchMark();
     configureStrikeOut();
     applyFont();
+    InstallMemoAccessibility(this);
 }
 
 long TMemo::sci(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) const {
@@ -131,13 +137,15 @@ QByteArray TMemo::rangeText(qsizetype start, qsizetype end) const {
 void TMemo::SetText(QByteArrayView text) {
     sci(SCI_SETUNDOCOLLECTION, 0);
     sci(SCI_CLEARALL);
-    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + 1));
+    // Room to type: a full buffer would be copied whole, page by page, on the first key.
+    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
     sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
         reinterpret_cast<std::intptr_t>(text.data()));
     sci(SCI_SETUNDOCOLLECTION, 1);
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETEMPTYSELECTION, 0);
     sci(SCI_SCROLLCARET);
+    announcePendingChange();
 }
 
 QStringList TMemo::Lines() const {
@@ -182,6 +190,7 @@ void TMemo::replaceRange(qsizetype start, qsizetype end, QByteArrayView text) {
         reinterpret_cast<std::intptr_t>(bytes));
     sci(SCI_SETEMPTYSELECTION, static_cast<std::uintptr_t>(start + text.size()));
     sci(SCI_SCROLLCARET);
+    announcePendingChange();
 }
 
 void TMemo::ReplaceSelection(QByteArrayView text) {
@@ -240,7 +249,10 @@ bool TMemo::event(QEvent* event) {
             return true;
         }
     }
-    return QsciScintillaBase::event(event);
+    const bool handled = QsciScintillaBase::event(event);
+    // A key, an input method or an undo may have changed the text.
+    announcePendingChange();
+    return handled;
 }
 
 bool TMemo::focusNextPrevChild(bool next) {

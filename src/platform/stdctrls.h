@@ -9,10 +9,13 @@
 #include <QStringList>
 #include <Qsci/qsciscintillabase.h>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
-// The largest text, in bytes after line-break normalisation, that the editor takes.
+// The largest text, in bytes after line-break normalisation, that the editor takes: the largest
+// size that opened within ten seconds in every timing run (bench/run.sh --capacity); 320 MiB
+// did not always.
 inline constexpr qsizetype kMemoCapacity = qsizetype{256} * 1024 * 1024;
 
 // The multi-line plain-text editor. Its text is bytes with lines separated by CR LF, shown as
@@ -79,6 +82,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -101,6 +105,18 @@ private:
     void applyStrikeOut(bool on);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;
+    void configureChangeNotices();
+    void noteChangeAhead(int position, int modification, int length);
+    void announcePendingChange();
+
+    // A change Scintilla is about to make, announced once it is complete.
+    struct PendingChange {
+        int position;
+        int length;
+        int modification;
+        long lineCountBefore;
+    };
+    std::optional<PendingChange> m_pendingChange;
 
     QColor m_fontColor;
     qsizetype m_capacity = kMemoCapacity;

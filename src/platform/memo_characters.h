@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+class QsciScintillaBase;
+
+namespace platform {
+
+// One character of the editor's bytes as Scintilla counts it: a valid UTF-8 sequence, or a single
+// byte that starts none (drawn as a blob, read as U+FFFD). CR and LF are one character each.
+struct Utf8Character {
+    int width;
+    char32_t codePoint;
+};
+Utf8Character ReadUtf8Character(const char* bytes, qsizetype available);
+
+// Character offsets over the editor's bytes, the unit a screen reader counts in. Scintilla's line
+// character index (which must be allocated for UTF-32) says where each line starts, so an offset
+// or a position is found by walking one line, never the whole text.
+class TMemoCharacters {
+public:
+    explicit TMemoCharacters(const QsciScintillaBase& editor) : m_editor(editor) {}
+
+    int Count() const;
+    int OffsetOf(qsizetype position) const;
+    // The byte position of a character offset; offsets outside the text are clamped to it.
+    qsizetype PositionOf(int offset) const;
+    // The characters between two byte positions, each invalid byte as U+FFFD. `utf16Starts`, when
+    // given, gets where each character starts in the returned string, and its length at the end.
+    QString Text(qsizetype start, qsizetype end, std::vector<int>* utf16Starts = nullptr) const;
+
+    int LineCount() const;
+    int LineOf(int offset) const;
+    // The first character offset of a line; LineCount() gives Count().
+    int LineStart(int line) const;
+
+private:
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    qsizetype linePosition(int line) const;
+    // The bytes from `start` on, contiguous in Scintilla's buffer.
+    const char* bytesAt(qsizetype start, qsizetype length) const;
+
+    const QsciScintillaBase& m_editor;
+};
+
+} // namespace platform
