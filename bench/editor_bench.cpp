@@ -1,0 +1,125 @@
+// The real main window under a real X server, driven as a user drives it, timed until the
+// change is painted. One process per measurement, so every run starts cold and the peak
+// memory belongs to that run alone.
+//
+//   editor_bench open FILE [beyond]   load FILE, show it, take a key; "beyond" lifts the
+//                                     editor's capacity, to time texts larger than it takes
+//   editor_bench save FILE TARGET     load FILE (not timed), then Save As TARGET
+//   editor_bench insert FILE end|middle   a template button, six times
+//   editor_bench key FILE end|middle      a letter and a Return, typed in turn, six keys
+#include "bench_support.h"
+#include "forms/main_form/main_form.h"
+#include "platform/application.h"
+#include "platform/stdctrls.h"
+
+#include <QStyleFactory>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int kRepeats = 6;
+
+struct Editor {
+    TForm1& form;
+    platform::TMemo& memo;
+    bench::PaintCounter& paints;
+};
+
+void Open(Editor& editor, const QString& file) {
+    const long rssBefore = bench::StatusKib("VmRSS");
+    const bench::Stopwatch watch;
+    editor.memo.LoadText(file);
+    editor.paints.Repaint();
+    bench::TypeKey(&editor.memo, Qt::Key_Down, {});
+    editor.paints.Repaint();
+    bench::Report("ms", watch.Milliseconds());
+    bench::Report("rss_before_kib", static_cast<double>(rssBefore));
+    bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
+    bench::Report("text_bytes", static_cast<double>(editor.memo.TextLength()));
+}
+
+void Save(Editor& editor, const QString& file, const QString& target) {
+    editor.memo.LoadText(file);
+    editor.paints.Repaint();
+    const bench::Stopwatch watch;
+    editor.memo.SaveText(target);
+    bench::Report("ms", watch.Milliseconds());
+    bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
+}
+
+// Puts the caret at the end of the text or at the start of its middle line.
+void PlaceCaret(platform::TMemo& memo, const char* where) {
+    qsizetype position = memo.TextLength();
+    if (std::strcmp(where, "middle") == 0) {
+        const long line = memo.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                             static_cast<unsigned long>(position / 2));
+        position = memo.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                      static_cast<unsigned long>(line));
+    }
+    memo.SetSelection(position, 0);
+}
+
+template <typename Action>
+void Repeat(Editor& editor, const QString& file, const char* where, Action action) {
+    editor.memo.LoadText(file);
+    PlaceCaret(editor.memo, where);
+    editor.paints.Repaint();
+    for (int i = 0; i < kRepeats; ++i) {
+        const bench::Stopwatch watch;
+        action();
+        editor.paints.Repaint();
+        bench::Report("ms", watch.Milliseconds());
+    }
+    bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: editor_bench open|save|insert|key FILE [TARGET|end|middle]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return Usage();
+    platform::TApplication application(argc, argv);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    TForm1 form;
+    auto* memo = form.findChild<platform::TMemo*>(QStringLiteral("Memo1"));
+    if (!memo)
+        return 1;
+    bench::PaintCounter paints(memo);
+    form.show();
+    form.activateWindow();
+    memo->setFocus();
+    while (paints.Count() == 0)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    Editor editor{form, *memo, paints};
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    if (mode == QLatin1String("open")) {
+        if (argc > 3 && std::strcmp(argv[3], "beyond") == 0)
+            memo->SetCapacity(std::numeric_limits<int>::max());
+        Open(editor, file);
+    } else if (mode == QLatin1String("save") && argc > 3) {
+        Save(editor, file, QString::fromLocal8Bit(argv[3]));
+    } else if (mode == QLatin1String("insert") && argc > 3) {
+        Repeat(editor, file, argv[3], [&form] { form.SpeedButton12Click(nullptr); });
+    } else if (mode == QLatin1String("key") && argc > 3) {
+        // A letter, then a new line: typing grows the text and its line index alike.
+        int typed = 0;
+        Repeat(editor, file, argv[3], [memo, &typed] {
+            if (typed++ % 2 == 0)
+                bench::TypeKey(memo, Qt::Key_A, QStringLiteral("a"));
+            else
+                bench::TypeKey(memo, Qt::Key_Return, QStringLiteral("\r"));
+        });
+    } else {
+        return Usage();
+    }
+    return 0;
+}
