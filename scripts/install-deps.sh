@@ -13,6 +13,7 @@ build_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb openbox xdotool xclip x11-utils imagemagick
+    dbus at-spi2-core libglib2.0-bin libx11-dev
     clang libclang-rt-14-dev
 )
 
