@@ -9,8 +9,8 @@
 //   editor_bench key FILE end|middle      a letter and a Return, typed in turn, six keys
 #include "bench_support.h"
 #include "forms/main_form/main_form.h"
-#include "platform/application.h"
-#include "platform/stdctrls.h"
+#include "platform/shell/application.h"
+#include "platform/memo/memo.h"
 
 #include <QStyleFactory>
 #include <cstring>

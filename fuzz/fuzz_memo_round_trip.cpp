@@ -4,7 +4,7 @@
 #include "editing/line_breaks.h"
 #include "fuzz_check.h"
 #include "platform/exceptions.h"
-#include "platform/stdctrls.h"
+#include "platform/memo/memo.h"
 
 #include <QApplication>
 #include <QByteArray>

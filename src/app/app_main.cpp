@@ -1,7 +1,7 @@
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
-#include "platform/application.h"
-#include "platform/menu_forwarding.h"
+#include "platform/shell/application.h"
+#include "platform/shell/menu_forwarding.h"
 
 #include <QStyleFactory>
 #include <exception>

@@ -2,11 +2,11 @@
 // Return or Space, living beside the main window and ending with it.
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
-#include "platform/application.h"
-#include "platform/buttons.h"
-#include "platform/labels.h"
-#include "platform/menu_forwarding.h"
-#include "platform/stdctrls.h"
+#include "platform/shell/application.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/labels.h"
+#include "platform/shell/menu_forwarding.h"
+#include "platform/memo/memo.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,12 +1,12 @@
 // Cut, Copy and Paste from the Edit menu, the toolbar and their keys, with the focus in the
 // editor or elsewhere; Find with its one non-modal dialog and a working search; the Font button.
 #include "forms/main_form/main_form.h"
-#include "platform/application.h"
-#include "platform/buttons.h"
-#include "platform/comctrls.h"
-#include "platform/find_dialog.h"
-#include "platform/font_dialog.h"
-#include "platform/stdctrls.h"
+#include "platform/shell/application.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/notebook_and_status_bar.h"
+#include "platform/dialogs/find_dialog.h"
+#include "platform/dialogs/font_dialog.h"
+#include "platform/memo/memo.h"
 
 #include <QAction>
 #include <QClipboard>

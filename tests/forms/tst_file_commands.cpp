@@ -1,10 +1,10 @@
 // Open and Save As from the File menu and the toolbar, with the dialogs answered as a user would
 // and every failure caught in the error box.
 #include "forms/main_form/main_form.h"
-#include "platform/application.h"
-#include "platform/buttons.h"
-#include "platform/file_dialogs.h"
-#include "platform/stdctrls.h"
+#include "platform/shell/application.h"
+#include "platform/controls/buttons.h"
+#include "platform/dialogs/file_dialogs.h"
+#include "platform/memo/memo.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

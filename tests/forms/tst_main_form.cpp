@@ -1,9 +1,9 @@
 // The main window as a user meets it: start-up state, template buttons, focus, keys, resizing.
 #include "editing/templates.h"
 #include "forms/main_form/main_form.h"
-#include "platform/buttons.h"
-#include "platform/comctrls.h"
-#include "platform/stdctrls.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/notebook_and_status_bar.h"
+#include "platform/memo/memo.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // The error box that reports a failed command, and the start-up failure box.
-#include "platform/application.h"
-#include "platform/bind.h"
-#include "platform/error_box.h"
+#include "platform/shell/application.h"
+#include "platform/shell/bind.h"
+#include "platform/shell/error_box.h"
 #include "platform/exceptions.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The open and save dialogs: filters, what each remembers between showings, the read-only box,
 // the current folder and the placement, answered the way a user would.
-#include "platform/file_dialogs.h"
+#include "platform/dialogs/file_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

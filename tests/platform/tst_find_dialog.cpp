@@ -1,6 +1,6 @@
 // The non-modal find dialog: its starting state, one instance brought to the front, its place,
 // text and options kept across closings, and its request for the next match.
-#include "platform/find_dialog.h"
+#include "platform/dialogs/find_dialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

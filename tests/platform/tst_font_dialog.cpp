@@ -1,6 +1,6 @@
 // The font dialog: Qt's own dialog with the effects group and an added colour choice, opened on
 // a given font and colour and giving back what the user chose, placed by the dialog rule.
-#include "platform/font_dialog.h"
+#include "platform/dialogs/font_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

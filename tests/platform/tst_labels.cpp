@@ -1,6 +1,6 @@
 // Labels whose stored font asks for a weight the installed faces lack still draw that heavy.
-#include "platform/fonts.h"
-#include "platform/labels.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/labels.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

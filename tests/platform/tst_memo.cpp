@@ -1,5 +1,5 @@
 // The editor control on its own: its text model, keys and the not-undoable replacement.
-#include "platform/stdctrls.h"
+#include "platform/memo/memo.h"
 
 #include <QScrollBar>
 #include <QtTest>

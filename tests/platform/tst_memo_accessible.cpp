@@ -1,6 +1,6 @@
 // What a screen reader learns from the editor: characters counted as it counts them (one per
 // UTF-8 sequence, one per stray byte), the caret, the selection, and text by range and boundary.
-#include "platform/stdctrls.h"
+#include "platform/memo/memo.h"
 
 #include <QAccessible>
 #include <QtTest>

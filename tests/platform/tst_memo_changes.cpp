@@ -1,6 +1,6 @@
 // Listeners of the editor's SCN_MODIFIED signal hear of every insertion and deletion once, after
 // it is complete, however it was made, while QScintilla's own per-change work stays off.
-#include "platform/stdctrls.h"
+#include "platform/memo/memo.h"
 
 #include <QtTest>
 #include <functional>

@@ -1,7 +1,7 @@
 // Loading a script file into the editor and saving the editor's text, with real files.
 #include "editing/line_breaks.h"
 #include "platform/exceptions.h"
-#include "platform/stdctrls.h"
+#include "platform/memo/memo.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // The editor's font: the whole text takes face, size, weight, slant, underline and colour, and a
 // strike-out line that keeps covering the text as it is edited.
-#include "platform/stdctrls.h"
+#include "platform/memo/memo.h"
 
 #include <QFontDatabase>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Finding text in the editor: direction, case, whole words, the ends of the text, line breaks,
 // and the mark that keeps the match visible while the editor lacks the focus.
-#include "platform/stdctrls.h"
+#include "platform/memo/memo.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Every kind of file a user can point the Open dialog at: none may crash or hang the editor. Each
 // either loads, byte for byte with its line breaks normalised, or gets its message with the
 // editor's text left as it was.
-#include "../platform/files_test_support.h"
+#include "support/files_test_support.h"
 #include "editing/line_breaks.h"
 #include "memo_loading.h"
 

@@ -1,8 +1,8 @@
 #include "forms/about/about.h"
 
-#include "platform/bind.h"
-#include "platform/first_show.h"
-#include "platform/fonts.h"
+#include "platform/shell/bind.h"
+#include "platform/shell/first_show.h"
+#include "platform/controls/fonts.h"
 
 // The generated layout code names its window parameter after the form, as the global is named.
 #pragma GCC diagnostic push

@@ -1,10 +1,10 @@
 #include "forms/main_form/main_form.h"
 
 #include "editing/templates.h"
-#include "platform/access_keys.h"
-#include "platform/bind.h"
-#include "platform/fonts.h"
-#include "platform/forms.h"
+#include "platform/shell/access_keys.h"
+#include "platform/shell/bind.h"
+#include "platform/controls/fonts.h"
+#include "platform/controls/align_panel.h"
 #include "ui_main_form.h"
 
 using editing::Template;

@@ -1,6 +1,6 @@
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
-#include "platform/bind.h"
+#include "platform/shell/bind.h"
 #include "ui_main_form.h"
 
 void TForm1::bindAboutCommand() {

@@ -1,9 +1,9 @@
 // The main window's Find and Font commands and their two dialogs.
 #include "forms/main_form/main_form.h"
-#include "platform/bind.h"
-#include "platform/find_dialog.h"
-#include "platform/font_dialog.h"
-#include "platform/show_message.h"
+#include "platform/shell/bind.h"
+#include "platform/dialogs/find_dialog.h"
+#include "platform/dialogs/font_dialog.h"
+#include "platform/shell/show_message.h"
 #include "ui_main_form.h"
 
 using platform::Bind;

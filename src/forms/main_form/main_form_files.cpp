@@ -1,7 +1,7 @@
 // The main window's Open and Save As commands and their two dialogs.
 #include "forms/main_form/main_form.h"
-#include "platform/bind.h"
-#include "platform/file_dialogs.h"
+#include "platform/shell/bind.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "ui_main_form.h"
 
 using platform::Bind;

@@ -1,0 +1,175 @@
+#include "platform/dialogs/file_dialogs.h"
+
+#include "platform/shell/dialog_placement.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QSettings>
+
+namespace platform {
+namespace {
+
+// Qt's widget file dialog keeps its history, bookmarks and last folder in the user's Qt settings
+// file, and reads what other programs left there. This program keeps no settings between runs
+// and touches no file but the scripts, so that store is pointed, once, at a place under a
+// non-folder where no file can ever be read or created (not even by root).
+void keepDialogStateOutOfFiles() {
+    static const bool done = [] {
+        const QString nowhere = QStringLiteral("/dev/null/settings");
+        for (const auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
+            QSettings::setPath(QSettings::NativeFormat, scope, nowhere);
+            QSettings::setPath(QSettings::IniFormat, scope, nowhere);
+        }
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// Qt's file dialog, placed by the program's rule every time it is shown. Placing it while it is
+// being shown, before its window appears, counts the frame whenever the system already knows it
+// (from an earlier showing).
+class PlacedFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        PlaceDialog(this);
+    }
+};
+
+// One pattern of the filter string as Qt matches it: several patterns are separated by spaces
+// instead of ";", and "*.*" means every file, as it always has in these dialogs, not only the
+// names that hold a dot.
+QString qtPatterns(const QString& patterns) {
+    QStringList parts = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& part : parts) {
+        part = part.trimmed();
+        if (part == QLatin1String("*.*"))
+            part = QStringLiteral("*");
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+struct FilterPair {
+    QString description;
+    QString patterns;
+};
+
+QList<FilterPair> filterPairs(const QString& filter) {
+    const QStringList fields = filter.split(QLatin1Char('|'));
+    QList<FilterPair> pairs;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+        pairs.append({fields[i], fields[i + 1]});
+    return pairs;
+}
+
+// A pair as one of Qt's name filters, "description (patterns)". The dialog hides the part in
+// the last parentheses, so its filter box shows exactly the description.
+QString nameFilterOf(const FilterPair& pair) {
+    return pair.description + QStringLiteral(" (") + qtPatterns(pair.patterns) + QLatin1Char(')');
+}
+
+} // namespace
+
+TFileDialog::TFileDialog(QFileDialog::AcceptMode mode, const QString& readOnlyCaption,
+                         QObject* parent)
+    : QObject(parent), m_mode(mode), m_readOnlyCaption(readOnlyCaption) {}
+
+TFileDialog::~TFileDialog() {
+    delete m_window;
+}
+
+QFileDialog* TFileDialog::window() {
+    if (m_window)
+        return m_window;
+    keepDialogStateOutOfFiles();
+    // A window of the form that owns this dialog, so that it stays in front of it.
+    m_window = new PlacedFileDialog(qobject_cast<QWidget*>(parent()));
+    m_window->setObjectName(objectName() + QStringLiteral("Window"));
+    // Qt's own widgets: the native dialogs could neither be placed nor carry the check box.
+    m_window->setOption(QFileDialog::DontUseNativeDialog);
+    m_window->setOption(QFileDialog::HideNameFilterDetails);
+    m_window->setAcceptMode(m_mode);
+    // Any name may be accepted, existing or not, and an existing one without a question.
+    m_window->setFileMode(QFileDialog::AnyFile);
+    m_window->setOption(QFileDialog::DontConfirmOverwrite);
+
+    m_nameEdit = m_window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    m_readOnlyBox = new QCheckBox(m_readOnlyCaption, m_window);
+    m_readOnlyBox->setObjectName(QStringLiteral("ReadOnlyCheckBox"));
+    // Below the file type box, in the column of the name and type fields.
+    if (auto* grid = qobject_cast<QGridLayout*>(m_window->layout()))
+        grid->addWidget(m_readOnlyBox, grid->rowCount(), 1);
+    else
+        m_window->layout()->addWidget(m_readOnlyBox);
+    // The first showing takes the size the layout asks for; later ones keep the user's size.
+    m_window->adjustSize();
+    return m_window;
+}
+
+bool TFileDialog::Execute() {
+    QFileDialog& dialog = *window();
+    prepareForShow(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Return pressed while the name field's completion list is open closes the dialog but can
+    // leave the list on screen, where it would take every key meant for the form.
+    if (m_nameEdit && m_nameEdit->completer() && m_nameEdit->completer()->popup())
+        m_nameEdit->completer()->popup()->hide();
+    if (accepted)
+        rememberAccepted(dialog);
+    return accepted;
+}
+
+void TFileDialog::prepareForShow(QFileDialog& dialog) {
+    m_descriptions.clear();
+    QStringList nameFilters;
+    for (const FilterPair& pair : filterPairs(m_filter)) {
+        m_descriptions << pair.description;
+        nameFilters << nameFilterOf(pair);
+    }
+    if (nameFilters != dialog.nameFilters())
+        dialog.setNameFilters(nameFilters);
+    // Start from what was last accepted: its folder (or the current one) and its name, its
+    // filter and its read-only state; whatever a cancelled showing left is forgotten.
+    if (m_fileName.isEmpty()) {
+        dialog.setDirectory(QDir::currentPath());
+        if (m_nameEdit)
+            m_nameEdit->clear();
+    } else {
+        dialog.selectFile(QFileInfo(m_fileName).absoluteFilePath());
+        // Selected, so that typing a new name replaces it.
+        if (m_nameEdit)
+            m_nameEdit->selectAll();
+    }
+    if (!nameFilters.isEmpty())
+        dialog.selectNameFilter(nameFilters.value(m_filterIndex - 1, nameFilters.first()));
+    m_readOnlyBox->setChecked(m_readOnly);
+}
+
+void TFileDialog::rememberAccepted(QFileDialog& dialog) {
+    m_fileName = dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedNameFilter();
+    qsizetype index = dialog.nameFilters().indexOf(chosen);
+    // With the pattern part hidden, Qt may name the filter by what its box shows.
+    if (index < 0)
+        index = m_descriptions.indexOf(chosen);
+    m_filterIndex = index < 0 ? 1 : static_cast<int>(index) + 1;
+    m_readOnly = m_readOnlyBox->isChecked();
+    // Relative names typed later start from the folder the user last worked in.
+    QDir::setCurrent(QFileInfo(m_fileName).absolutePath());
+}
+
+TOpenDialog::TOpenDialog(QObject* parent)
+    : TFileDialog(QFileDialog::AcceptOpen, QStringLiteral("Open as &read-only"), parent) {}
+
+TSaveDialog::TSaveDialog(QObject* parent)
+    : TFileDialog(QFileDialog::AcceptSave, QStringLiteral("&Read only"), parent) {}
+
+} // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/files/file_save_target.h"
+
+#include "platform/files/file_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform::file_save_target {
+
+namespace {
+
+// The kernel's own limit on links followed while looking up one name.
+constexpr int kMaxLinkHops = 40;
+
+std::optional<QByteArray> ReadLink(const QByteArray& name, qint64 expectedSize) {
+    QByteArray target(static_cast<qsizetype>(expectedSize > 0 ? expectedSize : 255) + 1,
+                      Qt::Uninitialized);
+    for (;;) {
+        const ssize_t length =
+            ::readlink(name.constData(), target.data(), static_cast<std::size_t>(target.size()));
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (length < target.size()) {
+            target.truncate(length);
+            return target;
+        }
+        target.resize(target.size() * 2); // the link changed meanwhile; try with more room
+    }
+}
+
+bool IsMountRoot(const QByteArray& name) {
+    struct statx info {};
+    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) == 0 &&
+        (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    }
+    return false;
+}
+
+// The system refuses to follow a link planted by someone else in a shared folder such as /tmp
+// (sticky and writable by all), because that is how a victim is tricked into writing a file
+// of the attacker's choosing. Links are followed by hand here, so the same rule is applied.
+bool MayFollow(const QByteArray& link, const struct stat& linkInfo) {
+    struct stat folder {};
+    if (::stat(file_io::FolderOf(link).constData(), &folder) != 0) {
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folder.st_uid;
+}
+
+} // namespace
+
+std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& name) {
+    QByteArray current = name;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.constData(), &info) != 0) {
+            if (errno == ENOENT) {
+                return SaveTarget{current, std::nullopt};
+            }
+            return std::nullopt;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return SaveTarget{current, info};
+        }
+        if (!MayFollow(current, info)) {
+            return std::nullopt;
+        }
+        std::optional<QByteArray> link = ReadLink(current, info.st_size);
+        if (!link || link->isEmpty()) {
+            return std::nullopt;
+        }
+        // A relative link is relative to the folder that holds it.
+        if (!link->startsWith('/') && current.contains('/')) {
+            QByteArray folder = file_io::FolderOf(current);
+            if (!folder.endsWith('/')) {
+                folder += '/';
+            }
+            *link = folder + *link;
+        }
+        current = std::move(*link);
+    }
+    return std::nullopt;
+}
+
+bool MayOverwrite(const SaveTarget& target) {
+    if (!target.existing) {
+        return true;
+    }
+    const mode_t mode = target.existing->st_mode;
+    return S_ISREG(mode) && (mode & 0222) != 0 &&
+           ::faccessat(AT_FDCWD, target.name.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+bool MustRewriteInPlace(const SaveTarget& target) {
+    if (!target.existing) {
+        return false;
+    }
+    const QByteArray folder = file_io::FolderOf(target.name);
+    struct stat folderInfo {};
+    return target.existing->st_nlink > 1 ||
+           ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
+           ::stat(folder.constData(), &folderInfo) != 0 ||
+           folderInfo.st_dev != target.existing->st_dev || IsMountRoot(target.name);
+}
+
+} // namespace platform::file_save_target

@@ -1,0 +1,70 @@
+#include "platform/files/file_attributes.h"
+#include "platform/files/file_errors.h"
+#include "platform/files/file_in_place.h"
+#include "platform/files/file_io.h"
+#include "platform/files/file_save_target.h"
+#include "platform/files/file_temporary.h"
+#include "platform/files/files.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+using file_save_target::SaveTarget;
+
+enum class Replacement { Done, NeedsRewriteInPlace };
+
+// Writes the bytes to a new file beside the target and renames it over the target only once every
+// byte is written and synced and the old file's owner, attributes and mode sit on the new one.
+// Until the rename the target is untouched; any failure removes the new file.
+Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
+                               QByteArrayView bytes) {
+    // A new file gets the usual 0666 less the umask; a replacement stays private to its owner
+    // until it carries the old file's mode.
+    const mode_t mode = target.existing ? 0600 : 0666;
+    std::optional<file_temporary::TemporaryFile> temporary =
+        file_temporary::TemporaryFile::CreateBeside(target.name, mode);
+    if (!temporary) {
+        file_errors::ThrowCannotCreate(path);
+    }
+    const int fd = temporary->Descriptor();
+    if (target.existing && !file_attributes::TakeOwnerAndGroup(fd, *target.existing)) {
+        return Replacement::NeedsRewriteInPlace;
+    }
+    if (!file_io::WriteAllAt(fd, bytes, 0)) {
+        file_errors::ThrowWriteError();
+    }
+    if (target.existing &&
+        !file_attributes::TakeAttributesAndMode(fd, target.name, *target.existing)) {
+        return Replacement::NeedsRewriteInPlace;
+    }
+    if (::fsync(fd) != 0 || !temporary->Close()) {
+        file_errors::ThrowWriteError();
+    }
+    if (!temporary->RenameOver(target.name)) {
+        file_errors::ThrowCannotCreate(path);
+    }
+    file_io::SyncFolder(file_io::FolderOf(target.name));
+    return Replacement::Done;
+}
+
+} // namespace
+
+void SaveScriptFile(const QString& path, QByteArrayView bytes) {
+    const std::optional<QByteArray> name = file_io::SystemName(path);
+    if (!name || name->isEmpty()) {
+        file_errors::ThrowCannotCreate(path);
+    }
+    const std::optional<SaveTarget> target = file_save_target::ResolveSaveTarget(*name);
+    if (!target || !file_save_target::MayOverwrite(*target)) {
+        file_errors::ThrowCannotCreate(path);
+    }
+    if (file_save_target::MustRewriteInPlace(*target) ||
+        ReplaceWithNewFile(path, *target, bytes) == Replacement::NeedsRewriteInPlace) {
+        file_in_place::RewriteInPlace(path, target->name, bytes);
+    }
+}
+
+} // namespace platform

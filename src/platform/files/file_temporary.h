@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/files/file_io.h"
+
+#include <QByteArray>
+#include <optional>
+#include <sys/types.h>
+
+namespace platform::file_temporary {
+
+// A new file beside a target, written in full before it is renamed over the target. Unless it
+// has been renamed, it is removed when it goes out of scope, so no failure leaves it behind.
+class TemporaryFile {
+public:
+    // Creates a file of a fresh name in the target's folder with `mode` (less the umask).
+    // Returns nothing, with errno set, when the folder does not let a file be created.
+    static std::optional<TemporaryFile> CreateBeside(const QByteArray& target, mode_t mode);
+
+    ~TemporaryFile();
+    TemporaryFile(TemporaryFile&& other) noexcept;
+    TemporaryFile& operator=(TemporaryFile&&) = delete;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int Descriptor() const { return file_.Get(); }
+    const QByteArray& Name() const { return name_; }
+    // Closes the file; false when the system reports a late write error.
+    bool Close() { return file_.Close(); }
+    // Renames the file over `target`; afterwards it is the target and is no longer removed.
+    bool RenameOver(const QByteArray& target);
+
+private:
+    TemporaryFile(file_io::FileDescriptor file, QByteArray name);
+
+    file_io::FileDescriptor file_;
+    QByteArray name_;
+};
+
+} // namespace platform::file_temporary

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/dialogs/find_options.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+#include <Qsci/qsciscintillabase.h>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// The largest text, in bytes after line-break normalisation, that the editor takes: the largest
+// size that opened within ten seconds in every timing run (bench/run.sh --capacity); 320 MiB
+// did not always.
+inline constexpr qsizetype kMemoCapacity = qsizetype{256} * 1024 * 1024;
+
+// The multi-line plain-text editor. Its text is bytes with lines separated by CR LF, shown as
+// UTF-8 (any byte that is not valid UTF-8 is kept and drawn as a blob). One font and one
+// colour for the whole text: no lexer, no per-character styles, so nothing walks the text.
+class TMemo : public QsciScintillaBase {
+    Q_OBJECT
+    // The stored layout gives the initial text as a list of lines.
+    Q_PROPERTY(QStringList lines READ Lines WRITE SetLines)
+
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    QByteArray Text() const;
+    qsizetype TextLength() const;
+    // Replaces the whole text, caret at the start, nothing to undo.
+    void SetText(QByteArrayView text);
+    QStringList Lines() const;
+    // Fills the editor from a line list: every line ends with CR LF; the caret stays at the start.
+    void SetLines(const QStringList& lines);
+
+    qsizetype SelStart() const;
+    qsizetype SelLength() const;
+    void SetSelection(qsizetype start, qsizetype length);
+    QByteArray SelText() const;
+
+    // Empties the editor, caret at the start.
+    void ClearText();
+    // Replaces the selection (or inserts at the caret) as one change that cannot be undone; the
+    // caret ends after the text with nothing selected.
+    void ReplaceSelection(QByteArrayView text);
+
+    void CutSelection();
+    void CopySelection();
+    void PasteText();
+
+    // Loads a whole script file with every line break made CR LF. A text equal to the editor's
+    // is left alone (caret, selection and undo stay); any other replaces the text, caret at the
+    // start. Throws, with the editor untouched, when the file cannot be read or its text would
+    // exceed Capacity().
+    void LoadText(const QString& fileName);
+    // Writes the text to the file byte for byte, safely; throws when it cannot.
+    void SaveText(const QString& fileName) const;
+
+    // Looks for text from the selection in the direction given: down starts after the selection,
+    // up ends before it. A match is selected, scrolled into view and marked so that it shows
+    // while the editor lacks the focus; with no match nothing changes and the result is false.
+    bool FindText(const QString& text, const TFindOptions& options);
+
+    // The indicators the editor draws with: the mark on the last match, which goes with the next
+    // edit, search or selection change, and the strike-out line, which Scintilla's styles lack.
+    static constexpr int kMatchIndicator = 8;
+    static constexpr int kStrikeOutIndicator = 9;
+
+    QFont Font() const { return font(); }
+    QColor FontColor() const { return m_fontColor; }
+    // The whole text takes the face, size, bold, italic, underline, strike-out and colour.
+    void SetFont(const QFont& font, const QColor& color);
+
+    qsizetype Capacity() const { return m_capacity; }
+    void SetCapacity(qsizetype capacity) { m_capacity = capacity; }
+
+    bool CanUndo() const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    long sci(unsigned int message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) const;
+    void configureEditing();
+    void configureLook();
+    void keepScrollBarsShown();
+    void applyFont();
+    void configureMatchMark();
+    bool findFolded(const QString& text, const TFindOptions& options, qsizetype from);
+    void selectMatch(qsizetype start, qsizetype end);
+    void markMatch(qsizetype start, qsizetype end);
+    void clearMatch();
+    void selectionMoved(int updated);
+    void configureStrikeOut();
+    void applyStrikeOut(bool on);
+    void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
+    QByteArray rangeText(qsizetype start, qsizetype end) const;
+    void configureChangeNotices();
+    void noteChangeAhead(int position, int modification, int length);
+    void announcePendingChange();
+
+    // A change Scintilla is about to make, announced once it is complete.
+    struct PendingChange {
+        int position;
+        int length;
+        int modification;
+        long lineCountBefore;
+    };
+    std::optional<PendingChange> m_pendingChange;
+
+    QColor m_fontColor;
+    qsizetype m_capacity = kMemoCapacity;
+    bool m_strikeOut = false;
+    qsizetype m_matchStart = -1;
+    qsizetype m_matchEnd = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/shell/access_keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace platform {
+
+TAccessKeys::TAccessKeys(QWidget* form) : QObject(form), m_form(form) {
+    qApp->installEventFilter(this);
+}
+
+QAbstractButton* TAccessKeys::buttonFor(const QKeyEvent* key) const {
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    QWidget* focus = QApplication::focusWidget();
+    const bool takesCharacters = focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+    const bool withAlt = mods == Qt::AltModifier;
+    const bool bare = mods == Qt::NoModifier && !takesCharacters;
+    if (!withAlt && !bare)
+        return nullptr;
+    if (key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
+        return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
+        // Buttons of the form's own dialogs live in windows of their own, with their own keys.
+        if (button->window() == m_form && button->isVisibleTo(m_form) && button->isEnabled() &&
+            QKeySequence::mnemonic(button->text()) == wanted)
+            return button;
+    }
+    return nullptr;
+}
+
+bool TAccessKeys::openFirstMenu() {
+    auto* bar = m_form->findChild<QMenuBar*>();
+    if (!bar || bar->actions().isEmpty())
+        return false;
+    bar->setActiveAction(bar->actions().first());
+    return true;
+}
+
+bool TAccessKeys::eventFilter(QObject* watched, QEvent* event) {
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if ((!override && event->type() != QEvent::KeyPress) || !m_form || !m_form->isActiveWindow())
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_form || QApplication::activePopupWidget())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+        if (override) {
+            event->accept();
+            return true;
+        }
+        return openFirstMenu();
+    }
+    QAbstractButton* button = buttonFor(key);
+    if (!button)
+        return false;
+    // Accepting the override keeps the menu bar's own Alt+letter shortcut from firing; the key
+    // press that follows then clicks the button.
+    event->accept();
+    if (!override && !key->isAutoRepeat())
+        button->click();
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/shell/application.h"
+
+#include "platform/shell/error_box.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QWidget>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace platform {
+namespace {
+
+TApplication::MessageBoxHook& messageBoxHook() {
+    static TApplication::MessageBoxHook hook;
+    return hook;
+}
+
+// Shows a box modally, or hands it to the test hook instead of blocking.
+void runBox(QMessageBox& box) {
+    if (messageBoxHook())
+        messageBoxHook()(box);
+    else
+        box.exec();
+}
+
+QString demangledName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return QString::fromUtf8(status == 0 && name ? name.get() : type.name());
+}
+
+QString withFullStop(const QString& message) {
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+} // namespace
+
+QString ApplicationTitleFromPath(QStringView executablePath) {
+    QStringView name = executablePath;
+    if (const qsizetype slash = name.lastIndexOf(QLatin1Char('/')); slash >= 0)
+        name = name.mid(slash + 1);
+    if (const qsizetype dot = name.indexOf(QLatin1Char('.')); dot >= 0)
+        name = name.left(dot);
+    if (name.isEmpty())
+        return {};
+    return name.left(1).toString() + name.mid(1).toString().toLower();
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+QString TApplication::Title() {
+    return ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+}
+
+namespace {
+
+// Ends the message loop when the main form closes, even while the About box or a non-modal
+// dialog is still shown.
+class MainFormCloseWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int TApplication::Run(QWidget* mainForm) {
+    mainForm->installEventFilter(new MainFormCloseWatcher(mainForm));
+    mainForm->show();
+    return exec();
+}
+
+void TApplication::Guard(const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    } catch (...) {
+        HandleException(std::runtime_error("Unknown error"));
+    }
+}
+
+void TApplication::HandleException(const std::exception& error) noexcept {
+    try {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        // Nothing sensible is left to report with; the command has failed either way.
+    }
+}
+
+void TApplication::ShowException(const QString& message) {
+    // A control holding the mouse would otherwise stay pressed behind the modal box.
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QWidget* active = QApplication::activeWindow();
+    // The full stop is added always, even after a message that already ends in one.
+    TErrorBox box(Title(), message + QLatin1Char('.'), active);
+    runBox(box);
+    if (active)
+        active->activateWindow();
+}
+
+void TApplication::SetMessageBoxHookForTesting(MessageBoxHook hook) {
+    messageBoxHook() = std::move(hook);
+}
+
+QString TApplication::StartupFailureText(const std::exception& error, const void* address) {
+    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString address_text =
+        QStringLiteral("%1")
+            .arg(reinterpret_cast<quintptr>(address), 2 * int(sizeof(void*)), 16, QLatin1Char('0'))
+            .toUpper();
+    return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
+        .arg(demangledName(typeid(error)), module, address_text,
+             withFullStop(QString::fromUtf8(error.what())));
+}
+
+void TApplication::ShowStartupFailure(const std::exception& error, const void* address) {
+    TErrorBox box(QStringLiteral("Application Error"), StartupFailureText(error, address));
+    runBox(box);
+}
+
+} // namespace platform

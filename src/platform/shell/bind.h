@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/shell/application.h"
+
+#include <QObject>
+
+namespace platform {
+
+// The one way to connect a control's event to a form's handler. Qt leaves an exception that
+// escapes a slot undefined, so the handler runs inside TApplication::Guard, which reports any
+// failure in the error box and lets the message loop carry on.
+template <typename Sender, typename Signal, typename Form>
+void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)(QObject* sender)) {
+    QObject::connect(sender, signal, form, [sender, form, handler] {
+        TApplication::Guard([&] { (form->*handler)(sender); });
+    });
+}
+
+} // namespace platform

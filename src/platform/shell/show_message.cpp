@@ -1,0 +1,18 @@
+#include "platform/shell/show_message.h"
+
+#include "platform/shell/application.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+void ShowMessage(const QString& text) {
+    QWidget* active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Information, TApplication::Title(), text, QMessageBox::Ok, active);
+    box.exec();
+    // The window the user searched from keeps the focus.
+    if (active)
+        active->activateWindow();
+}
+
+} // namespace platform

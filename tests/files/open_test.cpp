@@ -1,0 +1,196 @@
+#include "support/files_test_support.h"
+#include "platform/files/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+namespace {
+
+using namespace files_test;
+using namespace std::string_view_literals;
+
+constexpr qint64 kLimit = 1 << 20;
+
+// What a row hands to the reader: the name to open, or why the row cannot run here.
+struct OpenFixture {
+    std::string path;
+    std::string skipReason;
+};
+
+struct OpenCase {
+    const char* name;
+    Actor actor;
+    const char* needsRootTo; // what the row needs root for, or nullptr
+    std::function<OpenFixture(ScratchFolder&)> arrange;
+    qint64 limit;
+    Outcome expected;
+    // For the rows that load: whether the bytes are right.
+    std::function<bool(const QByteArray&)> loaded;
+};
+
+std::function<OpenFixture(ScratchFolder&)> FileHolding(std::string bytes, mode_t mode = 0644) {
+    return [bytes, mode](ScratchFolder& folder) {
+        const std::string path = folder.Path("script.cgi");
+        WriteBytes(path, bytes, mode);
+        GiveToUnprivileged(path);
+        return OpenFixture{path, {}};
+    };
+}
+
+std::function<OpenFixture(ScratchFolder&)> Existing(std::string path) {
+    return [path](ScratchFolder&) {
+        return ::access(path.c_str(), F_OK) == 0 ? OpenFixture{path, {}}
+                                                 : OpenFixture{{}, path + " is missing here"};
+    };
+}
+
+std::function<bool(const QByteArray&)> Equals(std::string_view bytes) {
+    const QByteArray wanted(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return [wanted](const QByteArray& loaded) { return loaded == wanted; };
+}
+
+const std::string kMixedBytes("caf\xe9 \xff\xfe\0 LF\n CR\r LFCR\n\r CRLF\r\n \xef\xbb\xbf"sv);
+
+const OpenCase kOpenCases[] = {
+    {"MissingName", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         return OpenFixture{folder.Path("nothing.cgi"), {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"EmptyName", Actor::Self, nullptr,
+     [](ScratchFolder&) {
+         return OpenFixture{"", {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"NameWithNulDoesNotOpenItsPrefix", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("a"), "prefix file");
+         return OpenFixture{folder.Path("a") + std::string("\0b", 2), {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"NoReadPermission0000", Actor::Unprivileged, nullptr, FileHolding("secret", 0000), kLimit,
+     Outcome::CannotOpen, nullptr},
+    {"NoReadPermissionWriteOnly0200", Actor::Unprivileged, nullptr, FileHolding("secret", 0200),
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"Directory", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         return OpenFixture{folder.MakeFolder("d.cgi"), {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"FifoWithoutWriterReturnsAtOnce", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         const std::string path = folder.Path("p.cgi");
+         Check(::mkfifo(path.c_str(), 0644) == 0, "mkfifo");
+         return OpenFixture{path, {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"ZeroDevice", Actor::Self, nullptr, Existing("/dev/zero"), kLimit, Outcome::CannotOpen,
+     nullptr},
+    {"DeviceNodeInFolder", Actor::Self, "needs root to make a device node",
+     [](ScratchFolder& folder) {
+         const std::string path = folder.Path("z.cgi");
+         Check(::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0, "mknod");
+         return OpenFixture{path, {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"Socket", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         const std::string path = folder.Path("s.cgi");
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         path.copy(address.sun_path, sizeof address.sun_path - 1);
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+         // The socket file stays after the descriptor is closed.
+         Check(fd >= 0 &&
+                   ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+               "bind socket");
+         ::close(fd);
+         return OpenFixture{path, {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"ProcfsFileReportingSizeZeroLoads", Actor::Self, nullptr, Existing("/proc/self/status"),
+     kLimit, Outcome::Ok,
+     [](const QByteArray& loaded) { return loaded.startsWith("Name:") && loaded.size() > 100; }},
+    {"ProcfsFileStillBoundedByLimit", Actor::Self, nullptr, Existing("/proc/self/status"), 16,
+     Outcome::TooLarge, nullptr},
+    {"SysfsFileShorterThanItsSizeLoadsWhatCame", Actor::Self, nullptr,
+     Existing("/sys/kernel/uevent_seqnum"), kLimit, Outcome::Ok,
+     [](const QByteArray& loaded) {
+         return !loaded.isEmpty() && loaded.size() < 4096 && loaded.endsWith('\n');
+     }},
+    {"ReadErrorPartWay", Actor::Self, nullptr, Existing("/proc/self/mem"), kLimit,
+     Outcome::CannotOpen, nullptr},
+    {"DanglingSymlink", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         const std::string path = folder.Path("d.cgi");
+         Check(::symlink("nowhere", path.c_str()) == 0, "symlink");
+         return OpenFixture{path, {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"SymlinkLoop", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         Check(::symlink("b", folder.Path("a").c_str()) == 0 &&
+                   ::symlink("a", folder.Path("b").c_str()) == 0,
+               "symlink loop");
+         return OpenFixture{folder.Path("a"), {}};
+     },
+     kLimit, Outcome::CannotOpen, nullptr},
+    {"SymlinkToFileLoadsTheFile", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("real.cgi"), "through the link");
+         Check(::symlink("real.cgi", folder.Path("l.cgi").c_str()) == 0, "symlink");
+         return OpenFixture{folder.Path("l.cgi"), {}};
+     },
+     kLimit, Outcome::Ok, Equals("through the link")},
+    {"ZeroByteFile", Actor::Self, nullptr, FileHolding(""), kLimit, Outcome::Ok, Equals("")},
+    {"EveryByteKeptAsRead", Actor::Unprivileged, nullptr, FileHolding(kMixedBytes), kLimit,
+     Outcome::Ok, Equals(kMixedBytes)},
+    {"ExactlyAtLimit", Actor::Self, nullptr, FileHolding(std::string(1000, 'a')), 1000, Outcome::Ok,
+     Equals(std::string(1000, 'a'))},
+    {"OneOverLimit", Actor::Self, nullptr, FileHolding(std::string(1001, 'a')), 1000,
+     Outcome::TooLarge, nullptr},
+    {"EmptyFileWithZeroLimit", Actor::Self, nullptr, FileHolding(""), 0, Outcome::Ok, Equals("")},
+    {"HugeSparseFileRefusedBySize", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         const std::string path = folder.Path("big.cgi");
+         WriteBytes(path, "");
+         Check(::truncate(path.c_str(), off_t{600} << 20) == 0, "truncate");
+         return OpenFixture{path, {}};
+     },
+     16 << 20, Outcome::TooLarge, nullptr},
+};
+
+void PrintTo(const OpenCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OpenTable : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenTable, GivesExpectedOutcome) {
+    const OpenCase& row = GetParam();
+    if (row.needsRootTo != nullptr && !IsRoot()) {
+        GTEST_SKIP() << row.needsRootTo;
+    }
+    ScratchFolder folder;
+    const OpenFixture fixture = row.arrange(folder);
+    if (!fixture.skipReason.empty()) {
+        GTEST_SKIP() << fixture.skipReason;
+    }
+    const FolderState before = SnapshotOf(folder.Root());
+
+    const Outcome outcome = RunAs(row.actor, fixture.path, [&row, &fixture] {
+        const QByteArray bytes = platform::ReadScriptFile(ToQString(fixture.path), row.limit);
+        return !row.loaded || row.loaded(bytes);
+    });
+
+    EXPECT_EQ(outcome, row.expected);
+    EXPECT_EQ(SnapshotOf(folder.Root()), before) << "reading changed the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OpenTable, testing::ValuesIn(kOpenCases),
+                         [](const testing::TestParamInfo<OpenCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace

@@ -1,0 +1,460 @@
+#include "support/files_test_support.h"
+#include "platform/files/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+namespace {
+
+using namespace files_test;
+
+// How the file that holds the text afterwards relates to the one that was there.
+enum class Identity {
+    Untouched, // the save failed: the folder is exactly as it was
+    Created,   // there was none
+    Replaced,  // a new file took the name (the old one's mode, owner and attributes)
+    SameFile,  // the old file was rewritten in place (same inode, links kept)
+};
+
+// What a row hands to the saver: the name to save to and the file (relative to the scratch
+// folder) that must hold the text afterwards, or why the row cannot run here.
+struct SaveFixture {
+    std::string path;
+    std::string written;
+    std::string skipReason;
+};
+
+struct SaveCase {
+    const char* name;
+    Actor actor;
+    const char* needsRootTo; // what the row needs root for, or nullptr
+    std::function<SaveFixture(ScratchFolder&)> arrange;
+    std::string text;
+    Outcome expected;
+    Identity identity;
+};
+
+void PrintTo(const SaveCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const char* const kChownReason = "needs root to give the fixture to another owner";
+const char* const kMountReason = "needs root to mount a file system for the fixture";
+const char* const kMknodReason = "needs root to make a device node";
+
+const std::string kScript = "#!/usr/bin/perl\r\nprint \"Content-type: text/html\\n\\n\";\r\n";
+const std::string kOld = "old text, 19 bytes\n";
+const std::string kLongText(100000, 'x');
+
+// Lets the unprivileged user create files in the scratch folder, so its saves can rename.
+void OpenToEveryone(ScratchFolder& folder) {
+    Check(::chmod(folder.Root().c_str(), 0777) == 0, "chmod scratch folder");
+}
+
+// A file "t.cgi" holding the old text with `mode`, owned by whoever saves in the row.
+std::function<SaveFixture(ScratchFolder&)> OwnFile(mode_t mode) {
+    return [mode](ScratchFolder& folder) {
+        OpenToEveryone(folder);
+        const std::string path = folder.Path("t.cgi");
+        WriteBytes(path, kOld);
+        GiveToUnprivileged(path);
+        Check(::chmod(path.c_str(), mode) == 0, "chmod");
+        return SaveFixture{path, "t.cgi", {}};
+    };
+}
+
+// A file owned by `uid`:`gid` with `mode` in a folder of `folderMode`, for another user to save.
+std::function<SaveFixture(ScratchFolder&)> ForeignFile(uid_t uid, gid_t gid, mode_t mode,
+                                                       mode_t folderMode) {
+    return [=](ScratchFolder& folder) {
+        folder.MakeFolder("shared", folderMode);
+        const std::string path = folder.Path("shared/t.cgi");
+        WriteBytes(path, kOld, mode);
+        Check(::chown(path.c_str(), uid, gid) == 0 && ::chmod(path.c_str(), mode) == 0,
+              "chown " + path);
+        return SaveFixture{path, "shared/t.cgi", {}};
+    };
+}
+
+// Something that is not a regular file at "n.cgi", made by `make(path)`.
+std::function<SaveFixture(ScratchFolder&)> Node(std::function<void(const std::string&)> make) {
+    return [make](ScratchFolder& folder) {
+        const std::string path = folder.Path("n.cgi");
+        make(path);
+        return SaveFixture{path, "n.cgi", {}};
+    };
+}
+
+std::function<SaveFixture(ScratchFolder&)> NewName(std::string name) {
+    return [name](ScratchFolder& folder) {
+        OpenToEveryone(folder);
+        return SaveFixture{folder.Path(name), name, {}};
+    };
+}
+
+// A POSIX access ACL as the system stores it: user::rw- user:12345:rw- group::r-- mask::rw-
+// other::r--.
+std::string AccessAcl() {
+    std::string acl;
+    const auto add32 = [&acl](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            acl += static_cast<char>((value >> shift) & 0xff);
+        }
+    };
+    const auto entry = [&acl, &add32](std::uint16_t tag, std::uint16_t permissions,
+                                      std::uint32_t id) {
+        acl += static_cast<char>(tag & 0xff);
+        acl += static_cast<char>(tag >> 8);
+        acl += static_cast<char>(permissions & 0xff);
+        acl += static_cast<char>(permissions >> 8);
+        add32(id);
+    };
+    add32(2); // version
+    entry(0x01, 6, 0xffffffff);
+    entry(0x02, 6, 12345);
+    entry(0x04, 4, 0xffffffff);
+    entry(0x10, 6, 0xffffffff);
+    entry(0x20, 4, 0xffffffff);
+    return acl;
+}
+
+// A full disk: a 64 KiB tmpfs at "full" holding "full/s.cgi" (and the names in `links`), then
+// filled up to `room` free bytes.
+std::function<SaveFixture(ScratchFolder&)> OnFullDisk(off_t room, bool existing,
+                                                      bool hardLinked = false) {
+    return [=](ScratchFolder& folder) {
+        const std::string disk = folder.MountSmallTmpfs("full");
+        if (existing) {
+            WriteBytes(disk + "/s.cgi", kOld);
+        }
+        if (hardLinked) {
+            Check(::link((disk + "/s.cgi").c_str(), (disk + "/other.cgi").c_str()) == 0, "link");
+        }
+        FillDisk(disk, room);
+        return SaveFixture{disk + "/s.cgi", "full/s.cgi", {}};
+    };
+}
+
+const SaveCase kSaveCases[] = {
+    // New files.
+    {"NewFileGetsDefaultMode", Actor::Self, nullptr, NewName("new.cgi"), kScript, Outcome::Ok,
+     Identity::Created},
+    {"NewFileByUnprivilegedUser", Actor::Unprivileged, nullptr, NewName("new.cgi"), kScript,
+     Outcome::Ok, Identity::Created},
+    {"ZeroByteSaveOverExistingKeepsMode", Actor::Self, nullptr, OwnFile(0750), "", Outcome::Ok,
+     Identity::Replaced},
+
+    // Mode bits carried over.
+    {"ExecutableModeKept", Actor::Self, nullptr, OwnFile(0755), kScript, Outcome::Ok,
+     Identity::Replaced},
+    {"ExecutableModeKeptUnprivileged", Actor::Unprivileged, nullptr, OwnFile(0755), kScript,
+     Outcome::Ok, Identity::Replaced},
+    {"SetGidModeKept", Actor::Self, nullptr, OwnFile(02750), kScript, Outcome::Ok,
+     Identity::Replaced},
+    {"SetGidModeKeptUnprivileged", Actor::Unprivileged, nullptr, OwnFile(02750), kScript,
+     Outcome::Ok, Identity::Replaced},
+    {"AllSpecialBitsKept", Actor::Self, nullptr, OwnFile(07755), kScript, Outcome::Ok,
+     Identity::Replaced},
+    {"AllSpecialBitsKeptUnprivileged", Actor::Unprivileged, nullptr, OwnFile(07755), kScript,
+     Outcome::Ok, Identity::Replaced},
+
+    // Read-only files and missing rights.
+    {"ReadOnlyFileRefused", Actor::Self, nullptr, OwnFile(0444), kScript, Outcome::CannotCreate,
+     Identity::Untouched},
+    {"ReadOnlyFileRefusedUnprivileged", Actor::Unprivileged, nullptr, OwnFile(0444), kScript,
+     Outcome::CannotCreate, Identity::Untouched},
+    {"OthersFileWithoutWriteRightRefused", Actor::Unprivileged, kChownReason,
+     ForeignFile(0, 0, 0644, 0777), kScript, Outcome::CannotCreate, Identity::Untouched},
+
+    // Owner, group and extended attributes.
+    {"OwnerAndGroupKeptWhenRootSaves", Actor::Self, kChownReason,
+     ForeignFile(12345, 12346, 0640, 0755), kScript, Outcome::Ok, Identity::Replaced},
+    {"GroupMemberSavesInPlaceKeepingOwner", Actor::Unprivileged, kChownReason,
+     ForeignFile(0, kUnprivilegedGid, 0660, 0777), kScript, Outcome::Ok, Identity::SameFile},
+    {"StickyFolderOthersFileSavedInPlace", Actor::Unprivileged, kChownReason,
+     ForeignFile(0, kUnprivilegedGid, 0664, 01777), kScript, Outcome::Ok, Identity::SameFile},
+    {"ExtendedAttributesKept", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         SaveFixture fixture = OwnFile(0644)(folder);
+         Check(::setxattr(fixture.path.c_str(), "user.origin", "kept", 4, 0) == 0 &&
+                   ::setxattr(fixture.path.c_str(), "user.empty", "", 0, 0) == 0,
+               "setxattr");
+         return fixture;
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
+    {"ExtendedAttributesKeptUnprivileged", Actor::Unprivileged, nullptr,
+     [](ScratchFolder& folder) {
+         SaveFixture fixture = OwnFile(0644)(folder);
+         Check(::setxattr(fixture.path.c_str(), "user.origin", "kept", 4, 0) == 0, "setxattr");
+         return fixture;
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
+    {"AccessAclKept", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         SaveFixture fixture = OwnFile(0644)(folder);
+         const std::string acl = AccessAcl();
+         if (::setxattr(fixture.path.c_str(), "system.posix_acl_access", acl.data(), acl.size(),
+                        0) != 0) {
+             fixture.skipReason = "this file system takes no ACL";
+         }
+         return fixture;
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
+
+    // Links.
+    {"SymlinkKeptAsLink", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         folder.MakeFolder("sub");
+         WriteBytes(folder.Path("sub/real.cgi"), kOld, 0755);
+         Check(::symlink("sub/real.cgi", folder.Path("l.cgi").c_str()) == 0, "symlink");
+         return SaveFixture{folder.Path("l.cgi"), "sub/real.cgi", {}};
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
+    {"SymlinkChainRelativeThenAbsolute", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         folder.MakeFolder("sub");
+         WriteBytes(folder.Path("real.cgi"), kOld);
+         Check(::symlink("sub/l2", folder.Path("l1").c_str()) == 0 &&
+                   ::symlink(folder.Path("real.cgi").c_str(), folder.Path("sub/l2").c_str()) == 0,
+               "symlink chain");
+         return SaveFixture{folder.Path("l1"), "real.cgi", {}};
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
+    {"DanglingSymlinkCreatesItsTarget", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         folder.MakeFolder("sub");
+         Check(::symlink("made.cgi", folder.Path("sub/d.cgi").c_str()) == 0, "symlink");
+         return SaveFixture{folder.Path("sub/d.cgi"), "sub/made.cgi", {}};
+     },
+     kScript, Outcome::Ok, Identity::Created},
+    {"SymlinkLoopRefused", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         Check(::symlink("b", folder.Path("a").c_str()) == 0 &&
+                   ::symlink("a", folder.Path("b").c_str()) == 0,
+               "symlink loop");
+         return SaveFixture{folder.Path("a"), "a", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"OthersSymlinkInSharedStickyFolderRefused", Actor::Self, kChownReason,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("victim.cgi"), kOld);
+         const std::string shared = folder.MakeFolder("shared", 01777);
+         Check(::symlink(folder.Path("victim.cgi").c_str(), (shared + "/l.cgi").c_str()) == 0 &&
+                   ::lchown((shared + "/l.cgi").c_str(), 12345, 12345) == 0,
+               "planted symlink");
+         return SaveFixture{shared + "/l.cgi", "victim.cgi", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"OwnSymlinkInSharedStickyFolderFollowed", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("mine.cgi"), kOld);
+         const std::string shared = folder.MakeFolder("shared", 01777);
+         Check(::symlink(folder.Path("mine.cgi").c_str(), (shared + "/l.cgi").c_str()) == 0,
+               "symlink");
+         return SaveFixture{shared + "/l.cgi", "mine.cgi", {}};
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
+    {"HardLinksKept", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         SaveFixture fixture = OwnFile(0755)(folder);
+         Check(::link(fixture.path.c_str(), folder.Path("b.cgi").c_str()) == 0, "link");
+         return fixture;
+     },
+     kScript, Outcome::Ok, Identity::SameFile},
+    {"BindMountedFileSavedInPlace", Actor::Self, kMountReason,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("host.cgi"), kOld);
+         WriteBytes(folder.Path("m.cgi"), "covered by the mount");
+         folder.BindMount(folder.Path("host.cgi"), folder.Path("m.cgi"));
+         return SaveFixture{folder.Path("m.cgi"), "m.cgi", {}};
+     },
+     kScript, Outcome::Ok, Identity::SameFile},
+
+    // Targets that are not regular files.
+    {"DirectoryRefused", Actor::Self, nullptr,
+     Node([](const std::string& path) { Check(::mkdir(path.c_str(), 0755) == 0, "mkdir"); }),
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"FifoRefused", Actor::Self, nullptr,
+     Node([](const std::string& path) { Check(::mkfifo(path.c_str(), 0666) == 0, "mkfifo"); }),
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"NullDeviceNodeRefused", Actor::Self, kMknodReason, Node([](const std::string& path) {
+         Check(::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0, "mknod");
+     }),
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"SocketRefused", Actor::Self, nullptr, Node([](const std::string& path) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         path.copy(address.sun_path, sizeof address.sun_path - 1);
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+         Check(fd >= 0 &&
+                   ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+               "bind socket");
+         ::close(fd);
+     }),
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+
+    // Names that cannot be created.
+    {"MissingFolderRefused", Actor::Self, nullptr, NewName("nodir/x.cgi"), kScript,
+     Outcome::CannotCreate, Identity::Untouched},
+    {"PathThroughFileRefused", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("f"), kOld);
+         return SaveFixture{folder.Path("f/x.cgi"), "f/x.cgi", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"NameOf300CharactersRefused", Actor::Self, nullptr, NewName(std::string(300, 'a')), kScript,
+     Outcome::CannotCreate, Identity::Untouched},
+    {"EmptyNameRefused", Actor::Self, nullptr,
+     [](ScratchFolder&) {
+         return SaveFixture{"", "", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"NameWithNulDoesNotWriteItsPrefix", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         WriteBytes(folder.Path("a"), kOld);
+         return SaveFixture{folder.Path("a") + std::string("\0b", 2), "a", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+
+    // Folders the user may not write.
+    {"NewFileInNonWritableFolderRefused", Actor::Unprivileged, nullptr,
+     [](ScratchFolder& folder) {
+         // Owned by root when root runs the tests, else by the user and without write bits.
+         folder.MakeFolder("ro", IsRoot() ? 0755 : 0555);
+         return SaveFixture{folder.Path("ro/new.cgi"), "ro/new.cgi", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"WritableFileInNonWritableFolderSavedInPlace", Actor::Unprivileged, nullptr,
+     [](ScratchFolder& folder) {
+         const std::string ro = folder.MakeFolder("ro", 0755);
+         WriteBytes(ro + "/t.cgi", kOld);
+         GiveToUnprivileged(ro + "/t.cgi");
+         Check(::chmod(ro.c_str(), IsRoot() ? 0755 : 0555) == 0, "chmod");
+         return SaveFixture{ro + "/t.cgi", "ro/t.cgi", {}};
+     },
+     kLongText, Outcome::Ok, Identity::SameFile},
+    {"ReadOnlyFileSystemRefused", Actor::Self, kMountReason,
+     [](ScratchFolder& folder) {
+         const std::string disk = folder.MountSmallTmpfs("rofs");
+         WriteBytes(disk + "/t.cgi", kOld);
+         folder.RemountReadOnly(disk);
+         return SaveFixture{disk + "/t.cgi", "rofs/t.cgi", {}};
+     },
+     kScript, Outcome::CannotCreate, Identity::Untouched},
+
+    // Writes failing part-way: the old file stays whole and no temporary file is left.
+    {"WriteFailingPartWayKeepsOldFile", Actor::SelfWithFileSizeLimit, nullptr, OwnFile(0644),
+     kLongText, Outcome::WriteError, Identity::Untouched},
+    {"InPlaceWriteFailingPartWayPutsOldBytesBack", Actor::SelfWithFileSizeLimit, nullptr,
+     [](ScratchFolder& folder) {
+         SaveFixture fixture = OwnFile(0644)(folder);
+         Check(::link(fixture.path.c_str(), folder.Path("b.cgi").c_str()) == 0, "link");
+         return fixture;
+     },
+     kLongText, Outcome::WriteError, Identity::Untouched},
+
+    // Full disks: the old file stays whole and no temporary file is left.
+    {"FullDiskSmallTextKeepsOldFile", Actor::Self, kMountReason, OnFullDisk(0, true), kScript,
+     Outcome::WriteError, Identity::Untouched},
+    {"FullDiskLessRoomThanTextKeepsOldFile", Actor::Self, kMountReason, OnFullDisk(36 * 1024, true),
+     kLongText, Outcome::WriteError, Identity::Untouched},
+    {"FullDiskNewFileLeavesNothing", Actor::Self, kMountReason, OnFullDisk(0, false), kScript,
+     Outcome::WriteError, Identity::Untouched},
+    {"FullDiskInPlaceHardLinkedKeepsOldFile", Actor::Self, kMountReason, OnFullDisk(0, true, true),
+     kLongText, Outcome::WriteError, Identity::Untouched},
+    {"FullDiskInPlaceNonWritableFolderKeepsOldFile", Actor::Unprivileged, kMountReason,
+     [](ScratchFolder& folder) {
+         const std::string disk = folder.MountSmallTmpfs("full");
+         Check(::mkdir((disk + "/ro").c_str(), 0755) == 0, "mkdir");
+         WriteBytes(disk + "/ro/t.cgi", kOld);
+         GiveToUnprivileged(disk + "/ro/t.cgi");
+         FillDisk(disk);
+         return SaveFixture{disk + "/ro/t.cgi", "full/ro/t.cgi", {}};
+     },
+     kLongText, Outcome::WriteError, Identity::Untouched},
+};
+
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The folder as it must look after the row: unchanged on failure; on success the text in the
+// target (and every other name of the same file), with everything else as it was.
+FolderState Expected(const SaveCase& row, const SaveFixture& fixture, const FolderState& before,
+                     const FolderState& after) {
+    FolderState wanted = before;
+    if (row.identity == Identity::Untouched) {
+        return wanted;
+    }
+    const auto target = after.find(fixture.written);
+    if (target == after.end()) {
+        return wanted; // the comparison reports the missing file
+    }
+    if (row.identity == Identity::Created) {
+        EntryState created = target->second; // inode, device and inherited attributes as made
+        created.mode = S_IFREG | (0666 & ~CurrentUmask());
+        created.uid = UidOf(row.actor);
+        created.gid = GidOf(row.actor);
+        created.links = 1;
+        created.content = row.text;
+        wanted[fixture.written] = created;
+        return wanted;
+    }
+    const EntryState old = before.at(fixture.written);
+    for (auto& [name, entry] : wanted) {
+        if (entry.SameFileAs(old)) {
+            entry.content = row.text;
+            if (row.identity == Identity::Replaced) {
+                entry.inode = target->second.inode;
+            }
+        }
+    }
+    return wanted;
+}
+
+class SaveTable : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaveTable, GivesExpectedOutcomeAndLeavesExpectedFiles) {
+    const SaveCase& row = GetParam();
+    if (row.needsRootTo != nullptr && !IsRoot()) {
+        GTEST_SKIP() << row.needsRootTo;
+    }
+    ScratchFolder folder;
+    const SaveFixture fixture = row.arrange(folder);
+    if (!fixture.skipReason.empty()) {
+        GTEST_SKIP() << fixture.skipReason;
+    }
+    const FolderState before = SnapshotOf(folder.Root());
+
+    const Outcome outcome = RunAs(row.actor, fixture.path, [&row, &fixture] {
+        platform::SaveScriptFile(ToQString(fixture.path), row.text);
+        return true;
+    });
+
+    ASSERT_EQ(outcome, row.expected);
+    const FolderState after = SnapshotOf(folder.Root());
+    const FolderState wanted = Expected(row, fixture, before, after);
+    for (const auto& [name, entry] : wanted) {
+        const auto found = after.find(name);
+        ASSERT_NE(found, after.end()) << name << " is gone";
+        EXPECT_EQ(found->second, entry) << name;
+    }
+    for (const auto& [name, entry] : after) {
+        EXPECT_TRUE(wanted.count(name) != 0) << name << " was left behind";
+    }
+    if (row.identity == Identity::Replaced || row.identity == Identity::SameFile) {
+        const bool sameFile = after.at(fixture.written).SameFileAs(before.at(fixture.written));
+        EXPECT_EQ(sameFile, row.identity == Identity::SameFile)
+            << "saved " << (sameFile ? "in place" : "through a new file");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveTable, testing::ValuesIn(kSaveCases),
+                         [](const testing::TestParamInfo<SaveCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace
