@@ -87,6 +87,16 @@ private slots:
             << QByteArray("\xff"
                           "É\xfe")
             << 0 << 0 << "é" << kDown << 1 << 2;
+        // E0 83 A9 is an overlong form of "é": three bytes that are not UTF-8, drawn as three
+        // blobs, so no letter may match them.
+        QTest::newRow("case folding does not read an overlong form as a letter")
+            << QByteArray("x \xE0\x83\xA9 y") << 0 << 0 << "É" << kDown << -1 << 0;
+        QTest::newRow("case folding finds the letter after an overlong form")
+            << QByteArray("\xE0\x83\xA9\xC3\xA9") << 0 << 0 << "É" << kDown << 3 << 2;
+        QTest::newRow("case folding does not read a surrogate as a character")
+            << QByteArray("\xED\xA0\x80\xC3\x89") << 0 << 0 << "\uFFFDé" << kDown << -1 << 0;
+        QTest::newRow("a byte that is not UTF-8 matches only itself")
+            << QByteArray("\xFF\xC3\xA9") << 0 << 0 << "\uFFFDÉ" << kDown << -1 << 0;
         QTest::newRow("case folding finds nothing")
             << QByteArray("ecole") << 0 << 0 << "école" << kDown << -1 << 0;
         QTest::newRow("part of a word without whole word")

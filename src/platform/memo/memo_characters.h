@@ -8,14 +8,6 @@ class QsciScintillaBase;
 
 namespace platform {
 
-// One character of the editor's bytes as Scintilla counts it: a valid UTF-8 sequence, or a single
-// byte that starts none (drawn as a blob, read as U+FFFD). CR and LF are one character each.
-struct Utf8Character {
-    int width;
-    char32_t codePoint;
-};
-Utf8Character ReadUtf8Character(const char* bytes, qsizetype available);
-
 // Character offsets over the editor's bytes, the unit a screen reader counts in. Scintilla's line
 // character index (which must be allocated for UTF-32) says where each line starts, so an offset
 // or a position is found by walking one line, never the whole text.

@@ -2,6 +2,7 @@
 // has the focus (the editor hides its own selection then).
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/utf8_reader.h"
 
 #include <QGuiApplication>
 #include <QList>
@@ -23,35 +24,16 @@ bool hasFoldableBeyondAscii(const QString& text) {
     return false;
 }
 
-// Decodes the UTF-8 character at bytes[at]; its length, or 0 for a byte that starts none.
-int decodeUtf8(QByteArrayView bytes, qsizetype at, char32_t& c) {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    const int length = lead < 0x80   ? 1
-                       : lead < 0xC2 ? 0
-                       : lead < 0xE0 ? 2
-                       : lead < 0xF0 ? 3
-                       : lead < 0xF5 ? 4
-                                     : 0;
-    if (length == 0 || at + length > bytes.size())
-        return 0;
-    c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    return length;
-}
-
 // Where a match of the folded characters starting at bytes[at] ends, or -1.
 qsizetype foldedMatchEnd(QByteArrayView bytes, qsizetype at, const QList<char32_t>& folded) {
     for (const char32_t wanted : folded) {
-        char32_t c = 0;
-        const int length = at < bytes.size() ? decodeUtf8(bytes, at, c) : 0;
-        if (length == 0 || QChar::toCaseFolded(c) != wanted)
+        if (at >= bytes.size())
             return -1;
-        at += length;
+        // A byte that is not UTF-8 equals only itself, and the wanted text holds none.
+        const Utf8Character c = ReadUtf8Character(bytes.data() + at, bytes.size() - at);
+        if (!c.valid || QChar::toCaseFolded(c.codePoint) != wanted)
+            return -1;
+        at += c.width;
     }
     return at;
 }
