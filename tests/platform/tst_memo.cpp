@@ -45,6 +45,18 @@ private slots:
         QTRY_VERIFY(next->hasFocus());
     }
 
+    void insertKeyLeavesTypingInInsertMode() {
+        // GIVEN a text with the caret at its start
+        memo->SetText("abc");
+        memo->SetSelection(0, 0);
+        // WHEN Insert is pressed and a letter typed
+        QTest::keyClick(memo, Qt::Key_Insert);
+        QTest::keyClicks(memo, "x");
+        // THEN the letter goes in before the text, overwriting nothing
+        QCOMPARE(memo->Text(), QByteArray("xabc"));
+        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_GETOVERTYPE), 0);
+    }
+
     void everyByteIsKept_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("zero bytes") << QByteArray("before\0after\r\n", 14);

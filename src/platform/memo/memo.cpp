@@ -57,6 +57,8 @@ void TMemo::configureEditing() {
     for (const int key : {int('X'), int('C'), int('V')})
         sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(key | (SCMOD_CTRL << 16)));
     sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(SCK_DELETE | (SCMOD_SHIFT << 16)));
+    // The editor has no overtype mode: Insert alone does nothing.
+    sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(SCK_INSERT));
     sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(SCK_INSERT | (SCMOD_SHIFT << 16)));
     sci(SCI_CLEARCMDKEY, static_cast<std::uintptr_t>(SCK_INSERT | (SCMOD_CTRL << 16)));
     // Scintilla's own line cut and line copy would put CR LF text on the host clipboard.
