@@ -1,12 +1,12 @@
 // Cut, Copy and Paste from the Edit menu, the toolbar and their keys, with the focus in the
 // editor or elsewhere; Find with its one non-modal dialog and a working search; the Font button.
 #include "forms/main_form/main_form.h"
-#include "platform/shell/application.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/notebook_and_status_bar.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
 #include "platform/memo/memo.h"
+#include "platform/shell/application.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -83,6 +83,7 @@ class TestEditCommands : public QObject {
 private:
     std::unique_ptr<TForm1> form;
     TMemo* memo = nullptr;
+    QStringList m_modalsSeen;
 
     template <typename T> T* child(const char* name) {
         auto* found = form->findChild<T*>(QString::fromLatin1(name));
@@ -113,6 +114,19 @@ private:
                               : memo;
         target->setFocus();
         QTRY_COMPARE(QApplication::focusWidget() == memo, target == memo);
+    }
+
+    // Notes the name of every modal dialog as it shows and closes it, so that no key test blocks.
+    void closeModalsAsTheyShow() {
+        m_modalsSeen.clear();
+        auto* watch = new QTimer(form.get());
+        connect(watch, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                m_modalsSeen << modal->objectName();
+                modal->close();
+            }
+        });
+        watch->start(20);
     }
 
     // Looks at the next modal box or dialog a command shows, then closes it.
@@ -409,24 +423,79 @@ private slots:
         QCOMPARE(another.findChild<TMemo*>(QStringLiteral("Memo1"))->Font(), startFont);
     }
 
-    void altFOpensTheFontDialogNotTheFileMenu_data() {
-        QTest::addColumn<bool>("notebookFocused");
-        QTest::newRow("editor focused") << false;
-        QTest::newRow("notebook focused") << true;
+    // Alt held with F clicks the Font button, whose access key comes before the File menu's;
+    // Alt with E opens the Edit menu. Once the dialog or menu has gone, the keyboard is back on
+    // the control that had it. (Alt pressed and released alone, then a letter, needs the menu
+    // bar's keyboard mode of a real window system: the end-to-end tests cover it.)
+    void altKeys_data() {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("opens"); // the name of the dialog or menu that shows
+        for (const auto& [route, where] : {qMakePair(Route::KeyInEditor, "editor focused"),
+                                           qMakePair(Route::KeyInNotebook, "notebook focused")}) {
+            QTest::addRow("Alt+F, %s", where) << route << Qt::Key_F << "FontDialog1";
+            QTest::addRow("Alt+E, %s", where) << route << Qt::Key_E << "Edit1";
+        }
     }
-    void altFOpensTheFontDialogNotTheFileMenu() {
-        QFETCH(bool, notebookFocused);
-        focusFor(notebookFocused ? Route::KeyInNotebook : Route::KeyInEditor);
-        QString shown;
-        bool fileMenuOpen = true;
-        onNextModal([&](QWidget* modal) {
-            shown = modal ? modal->objectName() : QStringLiteral("nothing");
-            fileMenuOpen = child<QMenu>("File1")->isVisible();
-        });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
-        QCOMPARE(shown, QStringLiteral("FontDialog1"));
-        QVERIFY(!fileMenuOpen);
+    void altKeys() {
+        QFETCH(Route, route);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, opens);
+        focusFor(route);
+        QWidget* focused = QApplication::focusWidget();
+        closeModalsAsTheyShow();
+        // WHEN the key is pressed with Alt held
+        QTest::keyClick(focused, key, Qt::AltModifier);
+        // THEN the one dialog or menu shows, and the keyboard comes back once it has gone
+        if (auto* menu = form->findChild<QMenu*>(opens)) {
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(m_modalsSeen, QStringList());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->isVisible());
+        } else {
+            QTRY_COMPARE(m_modalsSeen, QStringList{opens});
+            QVERIFY(!child<QMenu>("File1")->isVisible());
+        }
+        // The window manager activates the window again once the popup or dialog has gone.
+        activateForm();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(memo->Text(), QByteArray("#!/usr/bin/perl\r\n"));
+    }
+
+    // After a menu, and a dialog opened from one, the next key typed reaches the editor.
+    void typingAfterAMenuReachesTheEditor_data() {
+        QTest::addColumn<Qt::Key>("menuKey");
+        QTest::addColumn<Qt::KeyboardModifiers>("menuModifiers");
+        QTest::addColumn<Qt::Key>("thenKey");
+        QTest::addColumn<QString>("dialog"); // the modal dialog the item opens, if any
+        QTest::newRow("F10, Escape")
+            << Qt::Key_F10 << Qt::KeyboardModifiers() << Qt::Key_Escape << "";
+        QTest::newRow("Alt+E, Escape")
+            << Qt::Key_E << Qt::KeyboardModifiers(Qt::AltModifier) << Qt::Key_Escape << "";
+        QTest::newRow("F10, O, dialog cancelled")
+            << Qt::Key_F10 << Qt::KeyboardModifiers() << Qt::Key_O << "OpenDialog1Window";
+    }
+    void typingAfterAMenuReachesTheEditor() {
+        QFETCH(Qt::Key, menuKey);
+        QFETCH(Qt::KeyboardModifiers, menuModifiers);
+        QFETCH(Qt::Key, thenKey);
+        QFETCH(QString, dialog);
+        focusFor(Route::KeyInEditor);
+        closeModalsAsTheyShow();
+        // GIVEN a menu opened from the keyboard
+        QTest::keyClick(memo, menuKey, menuModifiers);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        // WHEN it is closed, or one of its items chosen, and then a letter typed
+        QTest::keyClick(QApplication::activePopupWidget(), thenKey);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (!dialog.isEmpty())
+            QTRY_COMPARE(m_modalsSeen, QStringList{dialog});
+        // The window manager activates the window again once the popup or dialog has gone.
+        activateForm();
+        QTRY_COMPARE(QApplication::focusWidget(), memo);
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        // THEN the letter went into the editor
+        QCOMPARE(memo->Text(), QByteArray("x#!/usr/bin/perl\r\n"));
     }
 };
 

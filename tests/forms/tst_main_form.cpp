@@ -195,16 +195,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), memo);
     }
 
-    void altFClicksTheFontButtonNotTheFileMenu() {
-        showAndActivate();
-        rejectModalWindowsSoon(this);
-        QSignalSpy fontClicks(control<TSpeedButton>("SpeedButton11"), &QToolButton::clicked);
-        QTest::keyClick(memo, Qt::Key_F, Qt::AltModifier);
-        QTRY_COMPARE(fontClicks.count(), 1);
-        QVERIFY(!control<QMenu>("File1")->isVisible());
-        QCOMPARE(memo->Text(), kStartText);
-    }
-
     void letterFAloneClicksFontOnlyFromTheNotebook() {
         showAndActivate();
         rejectModalWindowsSoon(this);

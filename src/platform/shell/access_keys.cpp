@@ -1,5 +1,7 @@
 #include "platform/shell/access_keys.h"
 
+#include "platform/shell/menu_focus_return.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,12 +13,18 @@ namespace platform {
 
 TAccessKeys::TAccessKeys(QWidget* form) : QObject(form), m_form(form) {
     qApp->installEventFilter(this);
+    if (auto* bar = form->findChild<QMenuBar*>())
+        new TMenuFocusReturn(bar);
 }
 
 QAbstractButton* TAccessKeys::buttonFor(const QKeyEvent* key) const {
     const Qt::KeyboardModifiers mods =
         key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
     QWidget* focus = QApplication::focusWidget();
+    // Alt pressed and released alone hands the keyboard to the menu bar, whose menus then open
+    // by their letters alone: those are not the buttons' keys.
+    if (qobject_cast<QMenuBar*>(focus))
+        return nullptr;
     const bool takesCharacters = focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
     const bool withAlt = mods == Qt::AltModifier;
     const bool bare = mods == Qt::NoModifier && !takesCharacters;

@@ -13,7 +13,9 @@ namespace platform {
 // - a control's access key comes before the menu bar's: Alt+F clicks the button captioned
 //   "&Font" and never opens a menu whose caption also starts with "&F";
 // - while the focus is on a control that takes no typed characters, the letter alone does it;
-// - F10 opens the menu bar's first menu.
+// - F10 opens the menu bar's first menu;
+// - Alt pressed and released alone hands the keyboard to the menu bar: a letter then opens its
+//   menu, and Escape closes the menu and gives the keyboard back (see TMenuFocusReturn).
 class TAccessKeys : public QObject {
 public:
     explicit TAccessKeys(QWidget* form);
