@@ -65,7 +65,9 @@ e2e_begin() {
     export QT_QPA_PLATFORM=xcb
     openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' ||
+    # The window manager's check window is named once it manages the screen. (Not just any line
+    # with "window" in it: xprop says "no such atom on any window" before openbox has begun.)
+    e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id #"' ||
         e2e_die "openbox did not start"
 }
 
@@ -103,6 +105,22 @@ e2e_find_window() {
 }
 
 e2e_window_gone() { ! e2e_find_window "$1"; }
+
+# True when the window titled $1 is shown and is the active window: keys typed now reach it.
+e2e_is_active() {
+    local id
+    id=$(e2e_find_window "$1") && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
+}
+
+# Waits, at most $2 seconds (10 if not given), until the window titled $1 is the active window.
+e2e_wait_active() { e2e_wait_for "${2:-10}" e2e_is_active "$1"; }
+
+# Prints "LEFT RIGHT TOP BOTTOM" of the frame the window manager drew around a window, once it
+# has drawn one.
+e2e_frame_of() {
+    e2e_wait_for 10 sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q =" || return 1
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
+}
 
 e2e_activate() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
@@ -146,7 +164,14 @@ e2e_click_at() {
 e2e_key() { xdotool key --clearmodifiers --delay 30 "$@"; }
 e2e_type() { xdotool type --clearmodifiers --delay 20 -- "$1"; }
 
-e2e_clip_set() { printf '%s' "$1" | xclip -selection clipboard -i -loops 1 >/dev/null 2>&1 & sleep 0.2; }
+# Puts text on the clipboard and returns once the clipboard serves it. xclip serves it until
+# another program takes the clipboard, or the test ends.
+e2e_clip_set() {
+    printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 5 e2e_clipboard_holds "$1" || e2e_die "the clipboard did not take the text"
+}
+e2e_clipboard_holds() { cmp -s <(printf '%s' "$1") <(xclip -selection clipboard -o 2>/dev/null); }
 e2e_clip_get() { xclip -selection clipboard -o 2>/dev/null; }
 
 e2e_screenshot() { import -display "$E2E_DISPLAY" -window root "$1"; }

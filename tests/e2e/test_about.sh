@@ -16,10 +16,7 @@ press_about_button() {
     xdotool mousemove 0 0
     e2e_click_main $((120 + 12)) $((5 + 12))
 }
-# Prints "LEFT RIGHT TOP BOTTOM" of the frame the window manager drew around a window.
-frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
-near() { [ "$1" -ge $(($2 - $3)) ] && [ "$1" -le $(($2 + $3)) ]; }
 
 # --- shown by the button, once ------------------------------------------------------------------
 e2e_start_editor
@@ -32,12 +29,12 @@ about=$(e2e_find_window "$ABOUT_TITLE")
 e2e_check "the About box is the active window" e2e_wait_for 5 is_active "$about"
 read -r x y w h <<<"$(e2e_geometry "$about")"
 e2e_check "its client area is 298 x 198" e2e_equal "$w x $h" "298 x 198"
-read -r left right top bottom <<<"$(frame_of "$about")"
+frame=$(e2e_frame_of "$about") || e2e_die "the window manager drew no frame around the About box"
+read -r left right top bottom <<<"$frame"
 outer_w=$((w + left + right))
 outer_h=$((h + top + bottom))
-# Its own frame is not known before the first showing; the main window's stands in for it.
 e2e_check "the first showing is centred on the screen by the outer size" \
-    eval 'near $((x - left)) $(((1024 - outer_w) / 2)) 2 && near $((y - top)) $(((768 - outer_h) / 2)) 3'
+    e2e_equal "$((x - left)) $((y - top))" "$(((1024 - outer_w) / 2)) $(((768 - outer_h) / 2))"
 xdotool windowsize "$about" 400 300
 e2e_check "it keeps its fixed size" \
     eval 'read -r _ _ w2 h2 <<<"$(e2e_geometry "$about")"; e2e_equal "$w2 x $h2" "298 x 198"'

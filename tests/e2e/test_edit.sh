@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cut, Copy and Paste against the real X clipboard, the find dialog beside the main window, and
-# Alt+F opening the font dialog rather than the File menu.
+# Cut, Copy and Paste against the real X clipboard, the find dialog beside the main window,
+# Alt+F opening the font dialog rather than the File menu, and Alt alone then a letter opening
+# that menu.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$1"
 
@@ -13,8 +14,6 @@ APP_TITLE="${APP_TITLE:0:1}$(printf '%s' "${APP_TITLE:1}" | tr '[:upper:]' '[:lo
 windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 editor_windows() { xdotool search --onlyvisible --class cgi-editor 2>/dev/null | wc -l; }
 is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
-near() { [ "$1" -ge $(($2 - $3)) ] && [ "$1" -le $(($2 + $3)) ]; }
-frame_of() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; }
 # Toolbar buttons, 25 x 25, by their place in the main window's client area.
 press_cut() { e2e_click_main $((8 + 12)) $((29 + 12)); }
 press_find() { e2e_click_main $((88 + 12)) $((29 + 12)); }
@@ -49,15 +48,12 @@ e2e_key ctrl+Home
 press_find
 e2e_check "the Find button shows the find dialog" e2e_wait_for 10 e2e_find_window "$FIND_TITLE"
 find=$(e2e_find_window "$FIND_TITLE")
-e2e_check "the find dialog is the active window" e2e_wait_for 5 is_active "$find"
-e2e_wait_for 5 sh -c "xprop -id $find _NET_FRAME_EXTENTS | grep -q =" ||
-    e2e_die "the window manager drew no frame around the find dialog"
+e2e_check "the find dialog is the active window" e2e_wait_active "$FIND_TITLE"
+frame=$(e2e_frame_of "$find") || e2e_die "the window manager drew no frame around the find dialog"
+read -r left right top bottom <<<"$frame"
 read -r x y w h <<<"$(e2e_geometry "$find")"
-read -r left right top bottom <<<"$(frame_of "$find")"
-# Its frame is not known before the first showing, so allow for the title bar.
 e2e_check "the first showing follows the dialog placement rule" \
-    eval 'near $((x - left)) $(((1024 - w - left - right) / 2)) 3 &&
-          near $((y - top)) $(((768 - h - top - bottom) / 3)) $((top / 3 + 3))'
+    e2e_equal "$((x - left)) $((y - top))" "$(((1024 - w - left - right) / 2)) $(((768 - h - top - bottom) / 3))"
 
 # Placed by the rule, it covers the toolbar: move it aside, as a user would.
 xdotool windowmove --sync "$find" 560 420
@@ -105,6 +101,22 @@ e2e_check "Alt+F opens the font dialog" e2e_wait_for 10 e2e_find_window "$FONT_T
 e2e_check "and no menu" e2e_equal "$(editor_windows)" 2
 e2e_key Escape
 e2e_check "Escape cancels the font dialog" e2e_wait_for 5 e2e_window_gone "$FONT_TITLE"
+
+# --- Alt pressed and released alone, then a letter: the menu bar's own keys ----------------------
+e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the main window did not come back after the font dialog"
+e2e_key ctrl+Home
+for letter in f e; do
+    e2e_key alt
+    e2e_key "$letter"
+    e2e_check "Alt, then $letter, opens a menu" e2e_wait_for 5 eval '[ "$(editor_windows)" -ge 2 ]'
+    e2e_check "and not the font dialog" e2e_window_gone "$FONT_TITLE"
+    e2e_key Escape
+    e2e_check "one Escape closes the menu" e2e_wait_for 5 eval '[ "$(editor_windows)" -eq 1 ]'
+done
+e2e_type "typed after the menu"
+e2e_key shift+Home ctrl+c
+e2e_check "the keyboard came back to the editor: typing after Escape went into it" \
+    e2e_wait_for 5 e2e_clipboard_is 'typed after the menu'
 e2e_key F10
 e2e_check "the File menu still opens with F10" \
     e2e_wait_for 5 eval '[ "$(editor_windows)" -ge 2 ]'

@@ -21,19 +21,19 @@ file_menu() {
     e2e_key "$1"
 }
 
-# True once the main window has the keyboard again (after a dialog or the error box closed).
-main_window_active() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$(e2e_find_window "$E2E_MAIN_TITLE")" ]
-}
-
-# answer_dialog TITLE NAME: waits for the file dialog, types NAME into its name field (which
-# has the focus) and presses Return; waits until the dialog is gone.
+# answer_dialog TITLE NAME: waits until the file dialog has the keyboard, types NAME into its
+# name field (which has the focus) and presses Return; waits until the dialog is gone.
 answer_dialog() {
-    e2e_wait_for 10 e2e_find_window "$1" || { e2e_log "  no '$1' dialog"; return 1; }
+    e2e_wait_active "$1" || { e2e_log "  no active '$1' dialog"; return 1; }
     e2e_type "$2"
     e2e_key Return
     e2e_wait_for 10 e2e_window_gone "$1"
-    e2e_wait_for 10 main_window_active
+}
+
+# Waits until the main window has the keyboard again, after a dialog or the error box closed.
+main_window_back() {
+    e2e_wait_active "$E2E_MAIN_TITLE" ||
+        e2e_die "the keyboard did not come back to the main window $1"
 }
 
 e2e_start_editor
@@ -41,6 +41,7 @@ e2e_start_editor
 # --- Save As right after start-up: the header line and its CR LF ---------------------------------
 file_menu s
 answer_dialog "Save As" "start.cgi"
+main_window_back "after Save As"
 e2e_check "Save As after start-up writes the 17 bytes of the header line" \
     e2e_wait_for 5 e2e_file_is "$E2E_WORK/start.cgi" '#!/usr/bin/perl\r\n'
 
@@ -49,19 +50,22 @@ e2e_click_main $NEW_BUTTON
 e2e_click_main $SAVE_AS_BUTTON
 # The remembered name is selected, so typing replaces it.
 answer_dialog "Save As" "new.cgi"
+main_window_back "after Save As"
 e2e_check "New then Save As writes exactly the 15 header bytes" \
     e2e_wait_for 5 e2e_file_is "$E2E_WORK/new.cgi" '#!/usr/bin/perl'
 
 # --- Open of a name that does not exist ----------------------------------------------------------
 e2e_click_main $OPEN_BUTTON
 answer_dialog "Open" "missing.cgi"
+# The error box takes the keyboard: Return is pressed only once it has it.
 e2e_check "a missing name shows the error box captioned with the application title" \
-    e2e_wait_for 10 e2e_find_window "cgi-editor"
+    e2e_wait_active "cgi-editor"
 e2e_key Return
 e2e_check "OK closes the error box" e2e_wait_for 10 e2e_window_gone "cgi-editor"
-e2e_wait_for 10 main_window_active
+main_window_back "after the error box"
 file_menu s
 answer_dialog "Save As" "after-missing.cgi"
+main_window_back "after Save As"
 e2e_check "the failed Open left the editor's text as it was" \
     e2e_wait_for 5 e2e_file_is "$E2E_WORK/after-missing.cgi" '#!/usr/bin/perl'
 
@@ -69,10 +73,12 @@ e2e_check "the failed Open left the editor's text as it was" \
 printf 'print "one\\n";\nprint "two\\n";\n' >"$E2E_WORK/unix.cgi"
 file_menu o
 answer_dialog "Open" "unix.cgi"
+main_window_back "after Open"
 # The keyboard goes straight back to the main window: nothing of the dialog (such as the list
 # completing the typed name) is left open to take F10.
 file_menu s
 answer_dialog "Save As" "dos.cgi"
+main_window_back "after Save As"
 e2e_check "Open of an LF file then Save As writes CR LF line ends" \
     e2e_wait_for 5 e2e_file_is "$E2E_WORK/dos.cgi" 'print "one\\n";\r\nprint "two\\n";\r\n'
 

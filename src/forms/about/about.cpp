@@ -1,8 +1,8 @@
 #include "forms/about/about.h"
 
-#include "platform/shell/bind.h"
-#include "platform/shell/first_show.h"
 #include "platform/controls/fonts.h"
+#include "platform/shell/bind.h"
+#include "platform/shell/window_placement.h"
 
 // The generated layout code names its window parameter after the form, as the global is named.
 #pragma GCC diagnostic push
@@ -20,7 +20,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Closing it only hides it; the program ends with the main window alone.
     setAttribute(Qt::WA_QuitOnClose, false);
-    platform::CenterOnFirstShow(this);
+    platform::PlaceOnFirstShow(this, platform::TPlacement::Centred);
     ui->BitBtn1->setFocus();
     bindHandlers();
 }

@@ -1,10 +1,11 @@
 #include "forms/main_form/main_form.h"
 
 #include "editing/templates.h"
+#include "platform/controls/align_panel.h"
+#include "platform/controls/fonts.h"
 #include "platform/shell/access_keys.h"
 #include "platform/shell/bind.h"
-#include "platform/controls/fonts.h"
-#include "platform/controls/align_panel.h"
+#include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
 
 using editing::Template;
@@ -13,8 +14,6 @@ using platform::Bind;
 
 namespace {
 
-// The window's outer size at 96 pixels per inch, which centring uses.
-constexpr QSize kOuterSize{484, 376};
 constexpr QSize kClientSize{476, 330};
 
 QByteArrayView bytes(std::string_view text) {
@@ -33,7 +32,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     bindFileCommands();
     bindEditCommands();
     resize(kClientSize.width(), kClientSize.height() + ui->MainMenu1->sizeHint().height());
-    platform::CenterOnScreen(this, kOuterSize);
+    platform::PlaceOnFirstShow(this, platform::TPlacement::Centred);
     // The editor is first in the tab order and has the focus when the window first activates.
     setTabOrder(ui->Memo1, ui->TabbedNotebook1);
     ui->Memo1->setFocus();

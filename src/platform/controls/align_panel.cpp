@@ -1,8 +1,6 @@
 #include "platform/controls/align_panel.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVariant>
 #include <algorithm>
 
@@ -68,14 +66,6 @@ bool TAlignPanel::event(QEvent* event) {
     if (event->type() == QEvent::Polish || event->type() == QEvent::ChildAdded)
         updateGeometry();
     return QWidget::event(event);
-}
-
-void CenterOnScreen(QWidget* window, QSize outerSize) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const int left = std::max(0, (area.width() - outerSize.width()) / 2);
-    const int top = std::max(0, (area.height() - outerSize.height()) / 2);
-    window->move(area.x() + left, area.y() + top);
 }
 
 } // namespace platform

@@ -28,7 +28,4 @@ private:
     void alignChildren();
 };
 
-// Centres a top-level window on its screen by its outer size, never above or left of the screen.
-void CenterOnScreen(QWidget* window, QSize outerSize);
-
 } // namespace platform

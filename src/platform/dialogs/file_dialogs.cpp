@@ -1,6 +1,6 @@
 #include "platform/dialogs/file_dialogs.h"
 
-#include "platform/shell/dialog_placement.h"
+#include "platform/shell/window_placement.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -30,9 +30,8 @@ void keepDialogStateOutOfFiles() {
     Q_UNUSED(done);
 }
 
-// Qt's file dialog, placed by the program's rule every time it is shown. Placing it while it is
-// being shown, before its window appears, counts the frame whenever the system already knows it
-// (from an earlier showing).
+// Qt's file dialog, placed by the program's rule every time it is shown, while it is being shown
+// and before its window appears.
 class PlacedFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -40,7 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QFileDialog::showEvent(event);
-        PlaceDialog(this);
+        PlaceWindow(this, TPlacement::DialogRule);
     }
 };
 

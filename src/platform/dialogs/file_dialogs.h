@@ -17,7 +17,7 @@ namespace platform {
 // open and save dialogs behave: filters given as one "description|pattern|description|pattern"
 // string, no default extension, no overwrite question, one file, a read-only check box, the
 // remembered name, filter and box state, the process's current folder following every accepted
-// file, and the placement rule of PlaceDialog at every showing.
+// file, and the dialog placement rule (window_placement.h) at every showing.
 class TFileDialog : public QObject {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public:
 
     // The full name last accepted (empty until then).
     QString FileName() const { return m_fileName; }
-    void SetFileName(const QString& fileName) { m_fileName = fileName; }
 
     // Pairs of description and pattern separated by "|"; one pattern may hold several
     // separated by ";". The descriptions are what the filter box shows.

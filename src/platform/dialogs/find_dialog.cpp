@@ -1,6 +1,6 @@
 #include "platform/dialogs/find_dialog.h"
 
-#include "platform/shell/dialog_placement.h"
+#include "platform/shell/window_placement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -63,6 +63,7 @@ TFindDialog::TFindDialog(QWidget* parent)
             emit FindNext();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    PlaceOnFirstShow(this, TPlacement::DialogRule);
 }
 
 void TFindDialog::Execute() {
@@ -72,14 +73,10 @@ void TFindDialog::Execute() {
         return;
     }
     adjustSize();
+    // Placed by the rule the first time (see the constructor); later where the user left it.
     if (m_position)
         move(*m_position);
-    else
-        PlaceDialog(this);
     show();
-    // Once shown, the frame the window manager draws around it counts too.
-    if (!m_position)
-        PlaceDialog(this);
     raise();
     activateWindow();
     m_text->setFocus();

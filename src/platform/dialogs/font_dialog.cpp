@@ -1,6 +1,6 @@
 #include "platform/dialogs/font_dialog.h"
 
-#include "platform/shell/dialog_placement.h"
+#include "platform/shell/window_placement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,15 +173,14 @@ void TFontDialog::showColorInSample() {
 
 bool TFontDialog::Execute() {
     adjustSize();
-    PlaceDialog(this);
     return exec() == QDialog::Accepted;
 }
 
 void TFontDialog::showEvent(QShowEvent* event) {
     QFontDialog::showEvent(event);
-    // Placed again once shown, so that the frame around it counts too.
+    // Placed at every showing, before its window appears.
     if (!event->spontaneous())
-        PlaceDialog(this);
+        PlaceWindow(this, TPlacement::DialogRule);
 }
 
 } // namespace platform

@@ -14,15 +14,15 @@ namespace platform {
 // stop, every character after the first in lower case.
 QString ApplicationTitleFromPath(QStringView executablePath);
 
-// The application object: owns the forms, knows the title and reports every exception that
-// leaves a command handler in one uniform error box.
+// The application object: knows the title, runs the main form and reports every exception that
+// leaves a command handler in one uniform error box. The forms belong to whoever made them.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
 
     static QString Title();
 
-    // Shows the main form centred on the screen and runs the message loop until it closes;
+    // Shows the main form (which places itself) and runs the message loop until it closes;
     // closing the main form ends the program whatever other windows are open.
     int Run(QWidget* mainForm);
 
