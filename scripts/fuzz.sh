@@ -18,11 +18,10 @@ if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is missing (apt-get install -y clang libclang-rt-14-dev)" >&2
     exit 1
 fi
-# The compiler can only be chosen when the folder is configured the first time; the sanitizer
-# run hands over its own clang build folder, already configured.
-configure=(-DCGI_EDITOR_FUZZ=ON)
-[ -f "$build/CMakeCache.txt" ] || configure+=(-DCMAKE_CXX_COMPILER=clang++)
-cmake -S "$root" -B "$build" -G Ninja "${configure[@]}"
+# The sanitizer run hands over its own build folder, configured by its own preset.
+if [ -z "${CGI_EDITOR_FUZZ_BUILD_DIR:-}" ]; then
+    cmake -S "$root" --preset fuzzing -B "$build"
+fi
 cmake --build "$build" -j2 --target "${targets[@]}"
 
 share=$((seconds / ${#targets[@]}))

@@ -4,6 +4,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" build
 [ -f "$root/build/build.ninja" ] ||
-    cmake -S "$root" -B "$root/build" -G Ninja -DCGI_EDITOR_BUILD_TESTS=OFF
+    cmake -S "$root" --preset default
 cmake --build "$root/build" --target cgi-editor
 exec "$root/build/cgi-editor"

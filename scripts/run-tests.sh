@@ -7,10 +7,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CGI_EDITOR_BUILD_DIR:-$root/build-tests}
 
 "$root/scripts/install-deps.sh" test
-cmake -S "$root" -B "$build" -G Ninja -DCGI_EDITOR_WARNINGS_AS_ERRORS=ON -DCGI_EDITOR_BUILD_TESTS=ON
+cmake -S "$root" --preset tests -B "$build"
 cmake --build "$build" -j"$(nproc)"
-# A test that needs a real X server gets a second try: a display under load can drop an event.
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:2
+# Every test runs once; only a test in a real X server gets a second try (a display under load can
+# drop an event), so that a test that fails now and then anywhere else is seen.
+status=0
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -LE e2e || status=$?
+ctest --test-dir "$build" --output-on-failure -L e2e --repeat until-pass:2 || status=$?
+[ "$status" -eq 0 ] || exit "$status"
 # The same suite again under AddressSanitizer and UBSan (any report fails), then a minute of
 # fuzzing of the line-break conversion and of loading and saving through the editor.
-"$root/scripts/test-sanitizers.sh" --repeat until-pass:2
+"$root/scripts/test-sanitizers.sh"

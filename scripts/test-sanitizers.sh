@@ -8,12 +8,13 @@
 #   scripts/test-sanitizers.sh                        the whole suite
 #   scripts/test-sanitizers.sh -LE e2e                every test but those in a real X server
 #   scripts/test-sanitizers.sh -L 'editing|platform|robustness'   only these folders' tests
-# The arguments are ctest's own; only the targets the chosen tests run are built.
+# The arguments are ctest's own, choosing tests; only the targets the chosen tests run are built.
+# A test in a real X server (label e2e) gets a second try, every other test one run.
 #   CGI_EDITOR_FUZZ_SECONDS=0 scripts/test-sanitizers.sh     no fuzzing (default 60 seconds)
 #
-# clang is used where it is installed: at -O1 -g1 it builds this code with the sanitizers in
-# under half the time gcc takes at -O2 -g, and it brings libFuzzer. -O1 -g1 still gives reports
-# with function names and lines.
+# clang builds it: at -O1 -g1 it builds this code with the sanitizers in under half the time gcc
+# takes at -O2 -g, and it brings libFuzzer. -O1 -g1 still gives reports with function names and
+# lines.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,28 +22,26 @@ build=${CGI_EDITOR_ASAN_BUILD_DIR:-$root/build-asan}
 logs=$build/sanitizer-logs
 fuzz_seconds=${CGI_EDITOR_FUZZ_SECONDS:-60}
 
-configure=(-DCGI_EDITOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-           -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
-           # Warnings are the normal build's business; instrumented code draws spurious ones.
-           -DCGI_EDITOR_WARNINGS_AS_ERRORS=OFF)
-fuzz=OFF
-if command -v clang++ >/dev/null; then
-    fuzz=ON
-    # The compiler can only be chosen when the folder is configured the first time.
-    [ -f "$build/CMakeCache.txt" ] || configure+=(-DCMAKE_CXX_COMPILER=clang++)
+if ! command -v clang++ >/dev/null; then
+    echo "sanitizers: clang++ is missing (scripts/install-deps.sh test installs it)" >&2
+    exit 1
 fi
-cmake -S "$root" -B "$build" -G Ninja "${configure[@]}" -DCGI_EDITOR_FUZZ=$fuzz
+# The "sanitizers" preset: clang at -O1 -g1, warnings left to the normal build (instrumented code
+# draws spurious ones), the fuzz targets in the same folder.
+cmake -S "$root" --preset sanitizers -B "$build"
 
 # Only what the chosen tests need is built: each test runs the target of its own name, the e2e
 # tests run the editor.
 targets=()
+e2e_tests=()
+other_tests=()
 while read -r name; do
     case $name in
-    e2e_*) targets+=(cgi-editor) ;;
-    *) targets+=("$name") ;;
+    e2e_*) targets+=(cgi-editor) e2e_tests+=("$name") ;;
+    *) targets+=("$name") other_tests+=("$name") ;;
     esac
 done < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p')
-[ "$fuzz" = ON ] && targets+=(fuzz_line_breaks fuzz_memo_round_trip)
+targets+=(fuzz_line_breaks fuzz_memo_round_trip)
 if [ "${#targets[@]}" -eq 0 ]; then
     echo "sanitizers: these arguments choose no test: $*" >&2
     exit 2
@@ -57,8 +56,16 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_retur
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$logs/ubsan"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
+# The chosen tests by name: each runs once, but a test in a real X server gets a second try.
+only() { local IFS='|'; echo "^($*)\$"; }
 status=0
-ctest --test-dir "$build" --output-on-failure -j2 "$@" || status=$?
+if [ "${#other_tests[@]}" -gt 0 ]; then
+    ctest --test-dir "$build" --output-on-failure -j2 -R "$(only "${other_tests[@]}")" || status=$?
+fi
+if [ "${#e2e_tests[@]}" -gt 0 ]; then
+    ctest --test-dir "$build" --output-on-failure -R "$(only "${e2e_tests[@]}")" \
+        --repeat until-pass:2 || status=$?
+fi
 
 reports=$(find "$logs" -type f | sort)
 if [ -n "$reports" ]; then
@@ -75,6 +82,6 @@ if [ "$status" -ne 0 ]; then
 fi
 echo "sanitizers: the test suite ran clean"
 
-if [ "$fuzz" = ON ] && [ "$fuzz_seconds" -gt 0 ]; then
+if [ "$fuzz_seconds" -gt 0 ]; then
     CGI_EDITOR_FUZZ_BUILD_DIR=$build "$root/scripts/fuzz.sh" "$fuzz_seconds"
 fi
