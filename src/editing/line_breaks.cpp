@@ -13,28 +13,28 @@ namespace {
 class BreakFinder {
 public:
     BreakFinder(const char* begin, const char* end)
-        : end_(end), nextCr_(Find('\r', begin)), nextLf_(Find('\n', begin)) {}
+        : m_end(end), m_nextCr(Find('\r', begin)), m_nextLf(Find('\n', begin)) {}
 
     // The first CR or LF at or after `from`, or the end of the text.
     const char* Next(const char* from) {
-        if (nextCr_ < from) {
-            nextCr_ = Find('\r', from);
+        if (m_nextCr < from) {
+            m_nextCr = Find('\r', from);
         }
-        if (nextLf_ < from) {
-            nextLf_ = Find('\n', from);
+        if (m_nextLf < from) {
+            m_nextLf = Find('\n', from);
         }
-        return std::min(nextCr_, nextLf_);
+        return std::min(m_nextCr, m_nextLf);
     }
 
 private:
     const char* Find(char wanted, const char* from) const {
-        const void* hit = std::memchr(from, wanted, static_cast<std::size_t>(end_ - from));
-        return hit != nullptr ? static_cast<const char*>(hit) : end_;
+        const void* hit = std::memchr(from, wanted, static_cast<std::size_t>(m_end - from));
+        return hit != nullptr ? static_cast<const char*>(hit) : m_end;
     }
 
-    const char* end_;
-    const char* nextCr_;
-    const char* nextLf_;
+    const char* m_end;
+    const char* m_nextCr;
+    const char* m_nextLf;
 };
 
 // Walks the text as runs of plain bytes and line breaks. `onRun(first, length)` gets each run;

@@ -44,22 +44,22 @@ inline LoadResult TryLoad(platform::TMemo& memo, const QString& path) {
 // tests then run as an unprivileged user already.
 class ActingUnprivileged {
 public:
-    ActingUnprivileged() : active_(::geteuid() == 0) {
-        if (!active_) {
+    ActingUnprivileged() : m_active(::geteuid() == 0) {
+        if (!m_active) {
             return;
         }
-        groups_.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
-        const int count = ::getgroups(static_cast<int>(groups_.size()), groups_.data());
-        groups_.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
-        gid_ = ::getegid();
+        m_groups.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+        const int count = ::getgroups(static_cast<int>(m_groups.size()), m_groups.data());
+        m_groups.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
+        m_gid = ::getegid();
         if (::setgroups(0, nullptr) != 0 || ::setegid(kNobodyGroup) != 0 ||
             ::seteuid(kNobody) != 0) {
             throw std::runtime_error("cannot act as nobody");
         }
     }
     ~ActingUnprivileged() {
-        if (active_ && (::seteuid(0) != 0 || ::setegid(gid_) != 0 ||
-                        ::setgroups(groups_.size(), groups_.data()) != 0)) {
+        if (m_active && (::seteuid(0) != 0 || ::setegid(m_gid) != 0 ||
+                         ::setgroups(m_groups.size(), m_groups.data()) != 0)) {
             std::terminate(); // carrying on with the wrong identity would spoil every later test
         }
     }
@@ -70,9 +70,9 @@ private:
     static constexpr uid_t kNobody = 65534;
     static constexpr gid_t kNobodyGroup = 65534;
 
-    bool active_;
-    gid_t gid_ = 0;
-    std::vector<gid_t> groups_;
+    bool m_active;
+    gid_t m_gid = 0;
+    std::vector<gid_t> m_groups;
 };
 
 } // namespace robustness

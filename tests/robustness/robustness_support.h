@@ -32,20 +32,20 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
-        root_ = pattern;
+        m_root = pattern;
     }
     ~FastScratchFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        std::filesystem::remove_all(m_root, ignored);
     }
     FastScratchFolder(const FastScratchFolder&) = delete;
     FastScratchFolder& operator=(const FastScratchFolder&) = delete;
 
-    const std::string& Root() const { return root_; }
-    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+    const std::string& Root() const { return m_root; }
+    std::string Path(const std::string& name) const { return m_root + "/" + name; }
 
 private:
-    std::string root_;
+    std::string m_root;
 };
 
 // A script of numbered lines that all carry `tag`: a mix of two such scripts, or one cut short,
@@ -71,20 +71,20 @@ public:
         if (memory == MAP_FAILED) {
             throw std::runtime_error("mmap of shared memory failed");
         }
-        object_ = new (memory) T();
+        m_object = new (memory) T();
     }
     ~Shared() {
-        object_->~T();
-        ::munmap(object_, sizeof(T));
+        m_object->~T();
+        ::munmap(m_object, sizeof(T));
     }
     Shared(const Shared&) = delete;
     Shared& operator=(const Shared&) = delete;
 
-    T* operator->() const { return object_; }
-    T& operator*() const { return *object_; }
+    T* operator->() const { return m_object; }
+    T& operator*() const { return *m_object; }
 
 private:
-    T* object_ = nullptr;
+    T* m_object = nullptr;
 };
 
 // The names in `folder` other than `keep`, sorted.

@@ -198,29 +198,29 @@ public:
     ScratchFolder() {
         std::string pattern = std::filesystem::temp_directory_path().string() + "/files-XXXXXX";
         Check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-        root_ = pattern;
-        Check(::chmod(root_.c_str(), 0755) == 0, "chmod scratch folder");
+        m_root = pattern;
+        Check(::chmod(m_root.c_str(), 0755) == 0, "chmod scratch folder");
     }
     ~ScratchFolder() {
-        for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) {
+        for (auto mount = m_mounts.rbegin(); mount != m_mounts.rend(); ++mount) {
             ::umount2(mount->c_str(), MNT_DETACH);
         }
         namespace fs = std::filesystem;
         std::error_code ignored;
         // Folders made unwritable by a row must be opened up again to be removed.
-        for (auto it = fs::recursive_directory_iterator(root_, ignored);
+        for (auto it = fs::recursive_directory_iterator(m_root, ignored);
              it != fs::recursive_directory_iterator(); it.increment(ignored)) {
             if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
                 ::chmod(it->path().c_str(), 0755);
             }
         }
-        fs::remove_all(root_, ignored);
+        fs::remove_all(m_root, ignored);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    const std::string& Root() const { return root_; }
-    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+    const std::string& Root() const { return m_root; }
+    std::string Path(const std::string& name) const { return m_root + "/" + name; }
 
     std::string MakeFolder(const std::string& name, mode_t mode = 0755) {
         const std::string path = Path(name);
@@ -233,7 +233,7 @@ public:
     std::string MountSmallTmpfs(const std::string& name, const char* size = "size=64k") {
         const std::string path = MakeFolder(name, 0777);
         Check(::mount("tmpfs", path.c_str(), "tmpfs", 0, size) == 0, "mount tmpfs " + path);
-        mounts_.push_back(path);
+        m_mounts.push_back(path);
         Check(::chmod(path.c_str(), 0777) == 0, "chmod " + path);
         return path;
     }
@@ -241,7 +241,7 @@ public:
     void BindMount(const std::string& from, const std::string& onto) {
         Check(::mount(from.c_str(), onto.c_str(), nullptr, MS_BIND, nullptr) == 0,
               "bind mount " + onto);
-        mounts_.push_back(onto);
+        m_mounts.push_back(onto);
     }
 
     void RemountReadOnly(const std::string& mountPoint) {
@@ -250,8 +250,8 @@ public:
     }
 
 private:
-    std::string root_;
-    std::vector<std::string> mounts_;
+    std::string m_root;
+    std::vector<std::string> m_mounts;
 };
 
 // Fills the file system holding `folder` until it takes no more byte, leaving `room` bytes free.

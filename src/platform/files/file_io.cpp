@@ -13,26 +13,26 @@ FileDescriptor::~FileDescriptor() {
     Close();
 }
 
-FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) {
-    other.fd_ = -1;
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.m_fd) {
+    other.m_fd = -1;
 }
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
     if (this != &other) {
         Close();
-        fd_ = other.fd_;
-        other.fd_ = -1;
+        m_fd = other.m_fd;
+        other.m_fd = -1;
     }
     return *this;
 }
 
 bool FileDescriptor::Close() {
-    if (fd_ < 0) {
+    if (m_fd < 0) {
         return true;
     }
     // Linux releases the descriptor even when close() fails, so it is never retried.
-    const int result = ::close(fd_);
-    fd_ = -1;
+    const int result = ::close(m_fd);
+    m_fd = -1;
     return result == 0 || errno == EINTR;
 }
 

@@ -12,21 +12,21 @@ namespace platform::file_io {
 class FileDescriptor {
 public:
     FileDescriptor() = default;
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
     ~FileDescriptor();
     FileDescriptor(FileDescriptor&& other) noexcept;
     FileDescriptor& operator=(FileDescriptor&& other) noexcept;
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    bool IsOpen() const { return fd_ >= 0; }
-    int Get() const { return fd_; }
+    bool IsOpen() const { return m_fd >= 0; }
+    int Get() const { return m_fd; }
     // Closes now and reports whether the system accepted the close (NFS reports late write
     // errors here).
     bool Close();
 
 private:
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 // The file system's name for `path`, or nothing when the path cannot name a file (it holds a

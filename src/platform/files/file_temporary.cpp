@@ -49,25 +49,25 @@ std::optional<TemporaryFile> TemporaryFile::CreateBeside(const QByteArray& targe
 }
 
 TemporaryFile::TemporaryFile(file_io::FileDescriptor file, QByteArray name)
-    : file_(std::move(file)), name_(std::move(name)) {}
+    : m_file(std::move(file)), m_name(std::move(name)) {}
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
-    : file_(std::move(other.file_)), name_(std::move(other.name_)) {
-    other.name_.clear();
+    : m_file(std::move(other.m_file)), m_name(std::move(other.m_name)) {
+    other.m_name.clear();
 }
 
 TemporaryFile::~TemporaryFile() {
-    file_.Close();
-    if (!name_.isEmpty()) {
-        ::unlink(name_.constData());
+    m_file.Close();
+    if (!m_name.isEmpty()) {
+        ::unlink(m_name.constData());
     }
 }
 
 bool TemporaryFile::RenameOver(const QByteArray& target) {
-    if (std::rename(name_.constData(), target.constData()) != 0) {
+    if (std::rename(m_name.constData(), target.constData()) != 0) {
         return false;
     }
-    name_.clear();
+    m_name.clear();
     return true;
 }
 

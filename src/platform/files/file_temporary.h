@@ -22,18 +22,18 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    int Descriptor() const { return file_.Get(); }
-    const QByteArray& Name() const { return name_; }
+    int Descriptor() const { return m_file.Get(); }
+    const QByteArray& Name() const { return m_name; }
     // Closes the file; false when the system reports a late write error.
-    bool Close() { return file_.Close(); }
+    bool Close() { return m_file.Close(); }
     // Renames the file over `target`; afterwards it is the target and is no longer removed.
     bool RenameOver(const QByteArray& target);
 
 private:
     TemporaryFile(file_io::FileDescriptor file, QByteArray name);
 
-    file_io::FileDescriptor file_;
-    QByteArray name_;
+    file_io::FileDescriptor m_file;
+    QByteArray m_name;
 };
 
 } // namespace platform::file_temporary
