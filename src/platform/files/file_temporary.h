@@ -23,7 +23,6 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int Descriptor() const { return m_file.Get(); }
-    const QByteArray& Name() const { return m_name; }
     // Closes the file; false when the system reports a late write error.
     bool Close() { return m_file.Close(); }
     // Renames the file over `target`; afterwards it is the target and is no longer removed.
