@@ -53,22 +53,48 @@ e2e_begin() {
     trap e2e_cleanup EXIT
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    # Xvfb picks a free display number itself and reports it, so parallel runs never collide.
-    local number_file="$E2E_WORK/display-number"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >"$E2E_WORK/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_for 20 test -s "$number_file" || e2e_die "Xvfb did not start"
-    E2E_DISPLAY=":$(head -n1 "$number_file")"
-    e2e_wait_for 10 xdpyinfo -display "$E2E_DISPLAY" || e2e_die "Xvfb on $E2E_DISPLAY does not answer"
-    export DISPLAY="$E2E_DISPLAY"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
-    openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    # The window manager's check window is named once it manages the screen. (Not just any line
-    # with "window" in it: xprop says "no such atom on any window" before openbox has begun.)
-    e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id #"' ||
-        e2e_die "openbox did not start"
+    local attempt
+    for attempt in 1 2 3; do
+        e2e_start_display && return 0
+        e2e_log "the X server or openbox did not come up (attempt $attempt)"
+    done
+    e2e_die "no X server with openbox managing it"
+}
+
+# One try at our own X server with openbox managing it; false, with both stopped, if either did
+# not come up. (Seen here: openbox now and then cannot open a display that answers xdpyinfo.)
+e2e_start_display() {
+    local number_file="$E2E_WORK/display-number" xvfb wm
+    rm -f "$number_file"
+    # Xvfb picks a free display number itself and reports it, so parallel runs never collide.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >>"$E2E_WORK/xvfb.log" 2>&1 &
+    xvfb=$!
+    if e2e_wait_for 20 test -s "$number_file"; then
+        E2E_DISPLAY=":$(head -n1 "$number_file")"
+        export DISPLAY="$E2E_DISPLAY"
+        if e2e_wait_for 10 xdpyinfo; then
+            openbox --sm-disable >>"$E2E_WORK/openbox.log" 2>&1 &
+            wm=$!
+            if e2e_wait_for 10 e2e_wm_managing "$wm"; then
+                E2E_PIDS+=("$xvfb" "$wm")
+                return 0
+            fi
+            kill "$wm" 2>/dev/null
+            wait "$wm" 2>/dev/null
+        fi
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    return 1
+}
+
+# True while openbox ($1) runs and manages the screen: its check window is named on the root.
+# (Not just any line with "window" in it: xprop says "no such atom on any window" before any
+# window manager has begun, and a test would then run without one.)
+e2e_wm_managing() {
+    kill -0 "$1" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id #"
 }
 
 # e2e_start_editor: runs the editor with the scratch folder as its current folder and waits for
