@@ -3,6 +3,9 @@
 #include "editing/templates.h"
 #include "platform/controls/align_panel.h"
 #include "platform/controls/fonts.h"
+#include "platform/dialogs/file_dialogs.h"
+#include "platform/dialogs/find_dialog.h"
+#include "platform/dialogs/font_dialog.h"
 #include "platform/shell/access_keys.h"
 #include "platform/shell/bind.h"
 #include "platform/shell/window_placement.h"
@@ -16,6 +19,17 @@ namespace {
 
 constexpr QSize kClientSize{476, 330};
 
+const QString kScriptFilter =
+    QStringLiteral("CGI (*.cgi)|*.cgi|Perl (*.pl)|*.pl|All Files (*.*)|*.*");
+
+template <typename Dialog> Dialog* makeScriptDialog(QWidget* form, const QString& name) {
+    auto* dialog = new Dialog(form);
+    dialog->setObjectName(name);
+    dialog->SetFilter(kScriptFilter);
+    dialog->SetFilterIndex(1);
+    return dialog;
+}
+
 QByteArrayView bytes(std::string_view text) {
     return {text.data(), static_cast<qsizetype>(text.size())};
 }
@@ -27,10 +41,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     platform::ApplyStoredFontHeights(this);
     new platform::TAccessKeys(this);
+    createDialogs();
     bindHandlers();
-    bindAboutCommand();
-    bindFileCommands();
-    bindEditCommands();
     resize(kClientSize.width(), kClientSize.height() + ui->MainMenu1->sizeHint().height());
     platform::PlaceOnFirstShow(this, platform::TPlacement::Centred);
     // The editor is first in the tab order and has the focus when the window first activates.
@@ -40,17 +52,39 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
+// The four dialogs, made together. The file dialogs build their windows when first shown.
+void TForm1::createDialogs() {
+    OpenDialog1 = makeScriptDialog<platform::TOpenDialog>(this, QStringLiteral("OpenDialog1"));
+    SaveDialog1 = makeScriptDialog<platform::TSaveDialog>(this, QStringLiteral("SaveDialog1"));
+    FindDialog1 = new platform::TFindDialog(this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    FontDialog1 = new platform::TFontDialog(this);
+    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+}
+
+// Every command's wiring, one line each: the menu items, the toolbar, the template buttons.
 void TForm1::bindHandlers() {
+    Bind(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
     Bind(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
-    Bind(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    Bind(ui->SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
     Bind(ui->ExitProgram1, &QAction::triggered, this, &TForm1::ExitProgram1Click);
-    Bind(ui->SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
     Bind(ui->Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
-    Bind(ui->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
     Bind(ui->Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
-    Bind(ui->SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     Bind(ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
+    Bind(ui->Find1, &QAction::triggered, this, &TForm1::Find1Click);
+    Bind(FindDialog1, &platform::TFindDialog::FindNext, this, &TForm1::FindDialog1Find);
+
+    Bind(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    Bind(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    Bind(ui->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    Bind(ui->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    Bind(ui->SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     Bind(ui->SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    Bind(ui->SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
+    Bind(ui->SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+    Bind(ui->SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+    Bind(ui->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+
     Bind(ui->SpeedButton12, &QToolButton::clicked, this, &TForm1::SpeedButton12Click);
     Bind(ui->SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
     Bind(ui->SpeedButton18, &QToolButton::clicked, this, &TForm1::SpeedButton18Click);

@@ -59,10 +59,8 @@ public:
     void SpeedButton10Click(QObject* Sender);
 
 private:
+    void createDialogs();
     void bindHandlers();
-    void bindAboutCommand();
-    void bindFileCommands();
-    void bindEditCommands();
 
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;

@@ -1,23 +1,9 @@
 // The main window's Find and Font commands and their two dialogs.
 #include "forms/main_form/main_form.h"
-#include "platform/shell/bind.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
 #include "platform/shell/show_message.h"
 #include "ui_main_form.h"
-
-using platform::Bind;
-
-void TForm1::bindEditCommands() {
-    FindDialog1 = new platform::TFindDialog(this);
-    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
-    FontDialog1 = new platform::TFontDialog(this);
-    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
-    Bind(ui->Find1, &QAction::triggered, this, &TForm1::Find1Click);
-    Bind(ui->SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-    Bind(FindDialog1, &platform::TFindDialog::FindNext, this, &TForm1::FindDialog1Find);
-    Bind(ui->SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
-}
 
 void TForm1::Find1Click(QObject*) {
     FindDialog1->Execute();
