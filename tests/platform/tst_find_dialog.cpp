@@ -40,6 +40,14 @@ private:
     std::unique_ptr<QWidget> owner;
     TFindDialog* dialog = nullptr;
 
+    // The dialog's button of a kind whose caption, without its access key mark, is `text`.
+    template <typename Button> Button* child(const QString& text) {
+        for (auto* candidate : dialog->findChildren<Button*>())
+            if (candidate->text().remove(QLatin1Char('&')) == text)
+                return candidate;
+        qFatal("no button %s", qPrintable(text));
+    }
+
 private slots:
     void init() {
         owner = std::make_unique<QWidget>();
@@ -137,16 +145,27 @@ private slots:
         QVERIFY2(dialog->isVisible(), "the dialog stays open for the next search");
     }
 
-    void optionsCanBeSetAndReadBack_data() {
+    void optionsShowInItsControls_data() {
         QTest::addColumn<TFindOptions>("options");
         QTest::newRow("up") << TFindOptions{false, false, false};
         QTest::newRow("match case") << TFindOptions{true, true, false};
         QTest::newRow("whole word, up") << TFindOptions{false, false, true};
     }
-    void optionsCanBeSetAndReadBack() {
+    void optionsShowInItsControls() {
         QFETCH(TFindOptions, options);
+        // WHEN options are given to the dialog
         dialog->SetOptions(options);
-        QCOMPARE(dialog->Options(), options);
+        // THEN its direction buttons and boxes show them
+        QCOMPARE(child<QRadioButton>(QStringLiteral("Up"))->isChecked(), !options.down);
+        QCOMPARE(child<QRadioButton>(QStringLiteral("Down"))->isChecked(), options.down);
+        QCOMPARE(child<QCheckBox>(QStringLiteral("Match case"))->isChecked(), options.matchCase);
+        QCOMPARE(child<QCheckBox>(QStringLiteral("Match whole word only"))->isChecked(),
+                 options.wholeWord);
+        // AND what the user then changes in them is what the dialog reports
+        child<QCheckBox>(QStringLiteral("Match case"))->click();
+        child<QRadioButton>(QString::fromLatin1(options.down ? "Up" : "Down"))->click();
+        QCOMPARE(dialog->Options(),
+                 (TFindOptions{!options.down, !options.matchCase, options.wholeWord}));
     }
 };
 

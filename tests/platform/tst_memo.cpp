@@ -99,11 +99,13 @@ private slots:
     }
 
     void scrollBarsAreAlwaysThere() {
-        memo->SetText("short");
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(memo->verticalScrollBar()->isVisible());
-        QVERIFY(memo->horizontalScrollBar()->isVisible());
+        // Shown even for a text that fits, and for none at all.
+        for (const QByteArray& text : {QByteArray("short"), QByteArray()}) {
+            memo->SetText(text);
+            QCoreApplication::processEvents();
+            QVERIFY(memo->verticalScrollBar()->isVisible());
+            QVERIFY(memo->horizontalScrollBar()->isVisible());
+        }
     }
 
     void selectionSurvivesLosingTheFocus() {
