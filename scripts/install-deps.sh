@@ -7,13 +7,14 @@ set -euo pipefail
 
 build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqscintilla2-qt6-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqscintilla2-qt6-dev
+    libx11-dev libxcb1-dev
     fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(
     libgtest-dev libbenchmark-dev
     xvfb openbox xdotool xclip x11-utils imagemagick
-    dbus at-spi2-core libglib2.0-bin libx11-dev
+    dbus at-spi2-core libglib2.0-bin
     clang libclang-rt-14-dev
 )
 
