@@ -1,5 +1,5 @@
-#include "support/files_test_support.h"
 #include "platform/files/files.h"
+#include "support/files_test_support.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -325,8 +325,16 @@ const SaveCase kSaveCases[] = {
          return SaveFixture{folder.Path("ro/new.cgi"), "ro/new.cgi", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
+    // The backup of a save in place goes to the user's state folder when the file's folder
+    // cannot take it, and is gone once the save is whole; with no place for it nothing changes.
     {"WritableFileInNonWritableFolderSavedInPlace", Actor::Unprivileged, nullptr,
      [](ScratchFolder& folder) {
+         const std::string state = folder.MakeFolder("state", 0755);
+         const std::string own =
+             folder.MakeFolder("state/" + std::string(program_invocation_short_name), 0700);
+         GiveToUnprivileged(state);
+         GiveToUnprivileged(own);
+         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
          const std::string ro = folder.MakeFolder("ro", 0755);
          WriteBytes(ro + "/t.cgi", kOld);
          GiveToUnprivileged(ro + "/t.cgi");
@@ -334,6 +342,16 @@ const SaveCase kSaveCases[] = {
          return SaveFixture{ro + "/t.cgi", "ro/t.cgi", {}};
      },
      kLongText, Outcome::Ok, Identity::SameFile},
+    {"InPlaceWithNoPlaceForBackupRefused", Actor::Unprivileged, nullptr,
+     [](ScratchFolder& folder) {
+         ::setenv("XDG_STATE_HOME", folder.MakeFolder("state", 0555).c_str(), 1);
+         const std::string ro = folder.MakeFolder("ro", 0755);
+         WriteBytes(ro + "/t.cgi", kOld);
+         GiveToUnprivileged(ro + "/t.cgi");
+         Check(::chmod(ro.c_str(), IsRoot() ? 0755 : 0555) == 0, "chmod");
+         return SaveFixture{ro + "/t.cgi", "ro/t.cgi", {}};
+     },
+     kLongText, Outcome::WriteError, Identity::Untouched},
     {"ReadOnlyFileSystemRefused", Actor::Self, kMountReason,
      [](ScratchFolder& folder) {
          const std::string disk = folder.MountSmallTmpfs("rofs");

@@ -343,6 +343,13 @@ inline Outcome RunInChild(const std::function<bool()>& prepare, const std::strin
     return static_cast<Outcome>(WEXITSTATUS(status));
 }
 
+// Makes this process (a child of the test, as root) nobody/nogroup with no other groups.
+inline bool BecomeUnprivileged() {
+    return ::setgroups(0, nullptr) == 0 &&
+           ::setresgid(kUnprivilegedGid, kUnprivilegedGid, kUnprivilegedGid) == 0 &&
+           ::setresuid(kUnprivilegedUid, kUnprivilegedUid, kUnprivilegedUid) == 0;
+}
+
 // Runs `action` as `actor`. As root, the unprivileged actor is a child process that has dropped
 // to nobody/nogroup with no other groups, so the system's permission checks really apply. Run by
 // an unprivileged user, the unprivileged actor is that user.
@@ -357,13 +364,7 @@ inline Outcome RunAs(Actor actor, const std::string& path, const std::function<b
             path, action);
     }
     if (actor == Actor::Unprivileged && IsRoot()) {
-        return RunInChild(
-            [] {
-                return ::setgroups(0, nullptr) == 0 &&
-                       ::setresgid(kUnprivilegedGid, kUnprivilegedGid, kUnprivilegedGid) == 0 &&
-                       ::setresuid(kUnprivilegedUid, kUnprivilegedUid, kUnprivilegedUid) == 0;
-            },
-            path, action);
+        return RunInChild(BecomeUnprivileged, path, action);
     }
     return Classify(path, action);
 }
