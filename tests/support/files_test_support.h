@@ -30,6 +30,20 @@
 
 namespace files_test {
 
+// Whether this build runs under AddressSanitizer, which reserves terabytes of address space:
+// a test that limits the address space (RLIMIT_AS) cannot run there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 inline bool IsRoot() {
     return ::geteuid() == 0;
 }
@@ -84,6 +98,12 @@ inline struct stat LinkStat(const std::string& path) {
     struct stat info {};
     Check(::lstat(path.c_str(), &info) == 0, "lstat " + path);
     return info;
+}
+
+inline mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 // Gives a fixture to the user the permission rows run as (already its owner when not root).
