@@ -30,6 +30,7 @@ int bgr(const QColor& color) {
 TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
     configureChangeNotices();
     configureEditing();
+    configureStreamSelection();
     configureLook();
     configureMatchMark();
     configureStrikeOut();
@@ -194,6 +195,7 @@ void TMemo::replaceRange(qsizetype start, qsizetype end, QByteArrayView text) {
 }
 
 void TMemo::ReplaceSelection(QByteArrayView text) {
+    checkReplacementFits(SelLength(), text.size());
     // The replacement is not undoable, and the history before it no longer fits the text, so
     // the undo history goes with it.
     sci(SCI_SETUNDOCOLLECTION, 0);
@@ -234,7 +236,12 @@ void TMemo::PasteText() {
         bytes = clip->text().toUtf8();
     if (bytes.isEmpty())
         return;
-    replaceRange(SelStart(), SelStart() + SelLength(), editing::NormaliseLineBreaks(bytes));
+    // Making the line breaks CR LF never shortens the text: a clipboard too large as it is
+    // is refused before it is copied again.
+    checkReplacementFits(SelLength(), bytes.size());
+    const QByteArray text = editing::NormaliseLineBreaks(bytes);
+    checkReplacementFits(SelLength(), text.size());
+    replaceRange(SelStart(), SelStart() + SelLength(), text);
 }
 
 bool TMemo::event(QEvent* event) {
@@ -249,7 +256,10 @@ bool TMemo::event(QEvent* event) {
             return true;
         }
     }
-    const bool handled = QsciScintillaBase::event(event);
+    // Keys and input methods reach the program here, not through a bound handler: a failure
+    // (memory running out while a key grows the text) is reported like any other, never left
+    // to escape into Qt's event loop.
+    const bool handled = userEdit([&] { return QsciScintillaBase::event(event); });
     // A key, an input method or an undo may have changed the text.
     announcePendingChange();
     return handled;
