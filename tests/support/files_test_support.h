@@ -309,8 +309,11 @@ inline std::ostream& operator<<(std::ostream& out, Outcome outcome) {
 
 // Runs `action` and tells how it ended, checking each message's exact text for `path`.
 inline Outcome Classify(const std::string& fullPath, const std::function<bool()>& action) {
-    // A message is C text: a name holding a NUL shows up to that NUL.
-    const std::string path = fullPath.c_str();
+    // A message shows the whole name, a NUL in it written as \x00.
+    std::string path;
+    for (const char c : fullPath) {
+        path += c == '\0' ? std::string("\\x00") : std::string(1, c);
+    }
     try {
         return action() ? Outcome::Ok : Outcome::WrongResult;
     } catch (const platform::EFOpenError& error) {
