@@ -14,10 +14,6 @@
 namespace platform {
 namespace {
 
-// Raw bytes of a copy, so that bytes which are not valid UTF-8 survive a cut and paste inside
-// the editor; other programs read the text/plain twin.
-const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
-
 // Free space left in the editor's buffer whenever its whole text is set.
 constexpr qsizetype kRoomToType = qsizetype{1} << 20;
 
@@ -206,42 +202,6 @@ void TMemo::ReplaceSelection(QByteArrayView text) {
 
 bool TMemo::CanUndo() const {
     return sci(SCI_CANUNDO) != 0;
-}
-
-void TMemo::CopySelection() {
-    if (SelLength() == 0)
-        return;
-    const QByteArray bytes = SelText();
-    auto* mime = new QMimeData;
-    mime->setText(QString::fromUtf8(editing::ToHostLineBreaks(bytes)));
-    mime->setData(kRawBytesMime, bytes);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
-
-void TMemo::CutSelection() {
-    if (SelLength() == 0)
-        return;
-    CopySelection();
-    replaceRange(SelStart(), SelStart() + SelLength(), {});
-}
-
-void TMemo::PasteText() {
-    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
-    if (!clip)
-        return;
-    QByteArray bytes;
-    if (clip->hasFormat(kRawBytesMime))
-        bytes = clip->data(kRawBytesMime);
-    else if (clip->hasText())
-        bytes = clip->text().toUtf8();
-    if (bytes.isEmpty())
-        return;
-    // Making the line breaks CR LF never shortens the text: a clipboard too large as it is
-    // is refused before it is copied again.
-    checkReplacementFits(SelLength(), bytes.size());
-    const QByteArray text = editing::NormaliseLineBreaks(bytes);
-    checkReplacementFits(SelLength(), text.size());
-    replaceRange(SelStart(), SelStart() + SelLength(), text);
 }
 
 bool TMemo::event(QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QClipboard>
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -108,6 +109,11 @@ private:
     QByteArray rangeText(qsizetype start, qsizetype end) const;
     void configureChangeNotices();
     void configureStreamSelection();
+    void pasteFrom(QClipboard::Mode mode);
+    // Puts the selection on the X primary selection, as the clipboard gets a copy.
+    void offerPrimarySelection();
+    // Pastes the primary selection where the middle button is pressed; false for other events.
+    bool middleClickPasted(QEvent* event);
     void keepStreamSelection();
     void noteChangeAhead(int position, int modification, int length);
     void announcePendingChange();

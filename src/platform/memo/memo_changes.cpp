@@ -56,7 +56,8 @@ bool TMemo::viewportEvent(QEvent* event) {
     // A drop changes the text from here; a paint must show every change complete.
     announcePendingChange();
     // Mouse events and drops reach the program here: a failure is reported, never let escape.
-    const bool handled = userEdit([&] { return QsciScintillaBase::viewportEvent(event); });
+    const bool handled = userEdit(
+        [&] { return middleClickPasted(event) || QsciScintillaBase::viewportEvent(event); });
     announcePendingChange();
     return handled;
 }

@@ -28,8 +28,10 @@ void TMemo::configureStreamSelection() {
             static_cast<std::uintptr_t>(binding.key | ((SCMOD_ALT | SCMOD_SHIFT) << 16)),
             binding.command);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & SC_UPDATE_SELECTION)
+        if (updated & SC_UPDATE_SELECTION) {
             keepStreamSelection();
+            offerPrimarySelection();
+        }
     });
 }
 
