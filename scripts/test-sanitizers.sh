@@ -11,6 +11,7 @@
 # The arguments are ctest's own, choosing tests; only the targets the chosen tests run are built.
 # A test in a real X server (label e2e) gets a second try, every other test one run.
 #   CGI_EDITOR_FUZZ_SECONDS=0 scripts/test-sanitizers.sh     no fuzzing (default 60 seconds)
+#   CGI_EDITOR_SOAK_SECONDS=0 scripts/test-sanitizers.sh     no soak (default 60 seconds)
 #
 # clang builds it: at -O1 -g1 it builds this code with the sanitizers in under half the time gcc
 # takes at -O2 -g, and it brings libFuzzer. -O1 -g1 still gives reports with function names and
@@ -81,6 +82,18 @@ if [ "$status" -ne 0 ]; then
     exit "$status"
 fi
 echo "sanitizers: the test suite ran clean"
+
+# A minute of the soak of the real window (CGI_EDITOR_SOAK_SECONDS=0: none); any sanitizer
+# report it draws fails the run as well.
+soak_seconds=${CGI_EDITOR_SOAK_SECONDS:-60}
+if [ "$soak_seconds" -gt 0 ]; then
+    CGI_EDITOR_SOAK_BUILD_DIR=$build "$root/scripts/soak.sh" "$soak_seconds"
+    if [ -n "$(find "$logs" -type f)" ]; then
+        find "$logs" -type f -exec sh -c 'echo "==== $1"; cat "$1"' _ {} \;
+        echo "sanitizers: the soak drew reports; failing the run" >&2
+        exit 1
+    fi
+fi
 
 if [ "$fuzz_seconds" -gt 0 ]; then
     CGI_EDITOR_FUZZ_BUILD_DIR=$build "$root/scripts/fuzz.sh" "$fuzz_seconds"

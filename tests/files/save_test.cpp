@@ -1,5 +1,5 @@
-#include "support/files_test_support.h"
 #include "platform/files/files.h"
+#include "support/files_test_support.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -325,8 +325,16 @@ const SaveCase kSaveCases[] = {
          return SaveFixture{folder.Path("ro/new.cgi"), "ro/new.cgi", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
+    // The backup of a save in place goes to the user's state folder when the file's folder
+    // cannot take it, and is gone once the save is whole; with no place for it nothing changes.
     {"WritableFileInNonWritableFolderSavedInPlace", Actor::Unprivileged, nullptr,
      [](ScratchFolder& folder) {
+         const std::string state = folder.MakeFolder("state", 0755);
+         const std::string own =
+             folder.MakeFolder("state/" + std::string(program_invocation_short_name), 0700);
+         GiveToUnprivileged(state);
+         GiveToUnprivileged(own);
+         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
          const std::string ro = folder.MakeFolder("ro", 0755);
          WriteBytes(ro + "/t.cgi", kOld);
          GiveToUnprivileged(ro + "/t.cgi");
@@ -334,6 +342,16 @@ const SaveCase kSaveCases[] = {
          return SaveFixture{ro + "/t.cgi", "ro/t.cgi", {}};
      },
      kLongText, Outcome::Ok, Identity::SameFile},
+    {"InPlaceWithNoPlaceForBackupRefused", Actor::Unprivileged, nullptr,
+     [](ScratchFolder& folder) {
+         ::setenv("XDG_STATE_HOME", folder.MakeFolder("state", 0555).c_str(), 1);
+         const std::string ro = folder.MakeFolder("ro", 0755);
+         WriteBytes(ro + "/t.cgi", kOld);
+         GiveToUnprivileged(ro + "/t.cgi");
+         Check(::chmod(ro.c_str(), IsRoot() ? 0755 : 0555) == 0, "chmod");
+         return SaveFixture{ro + "/t.cgi", "ro/t.cgi", {}};
+     },
+     kLongText, Outcome::WriteError, Identity::Untouched},
     {"ReadOnlyFileSystemRefused", Actor::Self, kMountReason,
      [](ScratchFolder& folder) {
          const std::string disk = folder.MountSmallTmpfs("rofs");
@@ -374,12 +392,6 @@ const SaveCase kSaveCases[] = {
      },
      kLongText, Outcome::WriteError, Identity::Untouched},
 };
-
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
 
 // The folder as it must look after the row: unchanged on failure; on success the text in the
 // target (and every other name of the same file), with everything else as it was.
@@ -456,5 +468,44 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveTable, testing::ValuesIn(kSaveCases),
                          [](const testing::TestParamInfo<SaveCase>& row) {
                              return std::string(row.param.name);
                          });
+
+} // namespace
+
+namespace {
+
+// A save in place copies the old bytes to its backup piece by piece, holes kept, so a
+// hard-linked sparse giant is saved without holding it in memory or filling the disk.
+TEST(SaveInPlace, HardLinkedSparseGiantIsSaved) {
+    constexpr off_t kGiant = off_t{40} << 30;
+    ScratchFolder folder;
+    const std::string path = folder.Path("giant.cgi");
+    WriteBytes(path, kOld);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    Check(fd >= 0 && ::pwrite(fd, "tail", 4, kGiant / 2) == 4 && ::ftruncate(fd, kGiant) == 0 &&
+              ::close(fd) == 0,
+          "make a sparse giant");
+    Check(::link(path.c_str(), folder.Path("other.cgi").c_str()) == 0, "link");
+    const ino_t inode = LinkStat(path).st_ino;
+
+    // Far more than the address space would allow to hold: the save must not read it in.
+    const Outcome outcome = RunInChild(
+        [] {
+            // The sanitizers reserve terabytes of address space: there the limit stays off.
+            const rlim_t size = kAddressSanitizer ? RLIM_INFINITY : rlim_t{2} << 30;
+            const rlimit limit{size, size};
+            return ::setrlimit(RLIMIT_AS, &limit) == 0;
+        },
+        path,
+        [&path] {
+            platform::SaveScriptFile(ToQString(path), QByteArray::fromStdString(kScript));
+            return true;
+        });
+
+    EXPECT_EQ(outcome, Outcome::Ok);
+    EXPECT_EQ(ReadBytes(folder.Path("other.cgi")), kScript);
+    EXPECT_EQ(LinkStat(path).st_ino, inode);
+    const FolderState after = SnapshotOf(folder.Root());
+    EXPECT_EQ(after.size(), 2u) << "the save left a file beside the script";
+}
 
 } // namespace

@@ -1,8 +1,8 @@
 // The error box that reports a failed command, and the start-up failure box.
+#include "platform/exceptions.h"
 #include "platform/shell/application.h"
 #include "platform/shell/bind.h"
 #include "platform/shell/error_box.h"
-#include "platform/exceptions.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -88,6 +88,11 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Index out of range."));
         TApplication::Guard([] { throw 42; });
         QCOMPARE(seen.count, 2);
+    }
+
+    void memoryRunningOutIsReportedAsTheTextLimit() {
+        TApplication::Guard([] { throw std::bad_alloc(); });
+        QCOMPARE(seen.text, QStringLiteral("Text exceeds memo capacity."));
     }
 
     void ctrlCCopiesCaptionTextAndButtons() {

@@ -257,6 +257,16 @@ private slots:
         QTest::newRow("open, name that does not exist") << false << "missing.cgi" << false;
         QTest::newRow("save, no extension with the CGI filter") << true << "plain" << false;
         QTest::newRow("save over an existing file") << true << "old.cgi" << true;
+        // Only '/' and NUL mean anything in a name: quotes are no list, spaces and the rest stay.
+        QTest::newRow("save, quote inside") << true << "it\"s.cgi" << false;
+        QTest::newRow("save, quoted part") << true << "my \"index.cgi\" copy.cgi" << false;
+        QTest::newRow("open, quoted part") << false << "my \"index.cgi\" copy.cgi" << true;
+        QTest::newRow("save, two quoted names") << true << "\"a.cgi\" \"b.cgi\"" << false;
+        QTest::newRow("save, spaces around") << true << "  spaced .cgi  " << false;
+        QTest::newRow("open, leading dash") << false << "-n.cgi" << true;
+        QTest::newRow("save, backslash and star") << true << "a\\b*.cgi" << false;
+        QTest::newRow("save, tilde") << true << "~x.cgi" << false;
+        QTest::newRow("save, line break inside") << true << "two\nlines.cgi" << false;
     }
     void namesAreTakenAsTyped() {
         QFETCH(bool, saving);
@@ -264,6 +274,9 @@ private slots:
         QFETCH(bool, exists);
         if (exists)
             touch(typed);
+        // Files a list-reading dialog would pick instead of the typed name.
+        for (const char* decoy : {"s.cgi", "index.cgi", "a.cgi", "b.cgi"})
+            touch(QString::fromLatin1(decoy));
         std::unique_ptr<TFileDialog> dialog;
         if (saving)
             dialog = std::make_unique<TSaveDialog>();
@@ -277,6 +290,36 @@ private slots:
         // THEN it is accepted at once, as typed, in the current folder
         QCOMPARE(questions, 0);
         QCOMPARE(dialog->FileName(), path(typed));
+    }
+
+    // A full path typed after a save in another folder names that path, not a file of the
+    // folder shown.
+    void fullPathWithQuotesIntoAnotherFolder() {
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("site")));
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("other")));
+        touch(QStringLiteral("site/index.cgi"));
+        TSaveDialog dialog;
+        dialog.SetFilter(kScriptFilter);
+        // GIVEN a save into site/ (the dialog now shows that folder)
+        QVERIFY(executeAnswering(dialog, [&](QFileDialog& shown) {
+            typeAndAccept(shown, path(QStringLiteral("site/index.cgi")));
+        }));
+        const QString typed = path(QStringLiteral("other/my \"index.cgi\" copy.cgi"));
+        QVERIFY(executeAnswering(dialog, [&](QFileDialog& shown) { typeAndAccept(shown, typed); }));
+        QCOMPARE(dialog.FileName(), typed);
+    }
+
+    // A folder's name opens the folder; the dialog stays until a file is named.
+    void folderNameOpensTheFolder() {
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("sub \"dir\"")));
+        TOpenDialog dialog;
+        QVERIFY(executeAnswering(dialog, [&](QFileDialog& shown) {
+            typeAndAccept(shown, QStringLiteral("sub \"dir\""));
+            QVERIFY(shown.isVisible());
+            QCOMPARE(shown.directory().absolutePath(), path(QStringLiteral("sub \"dir\"")));
+            typeAndAccept(shown, QStringLiteral("x.cgi"));
+        }));
+        QCOMPARE(dialog.FileName(), path(QStringLiteral("sub \"dir\"/x.cgi")));
     }
 
     void placedByTheRuleAtEveryShowing() {

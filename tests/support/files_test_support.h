@@ -30,6 +30,20 @@
 
 namespace files_test {
 
+// Whether this build runs under AddressSanitizer, which reserves terabytes of address space:
+// a test that limits the address space (RLIMIT_AS) cannot run there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 inline bool IsRoot() {
     return ::geteuid() == 0;
 }
@@ -84,6 +98,12 @@ inline struct stat LinkStat(const std::string& path) {
     struct stat info {};
     Check(::lstat(path.c_str(), &info) == 0, "lstat " + path);
     return info;
+}
+
+inline mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
 }
 
 // Gives a fixture to the user the permission rows run as (already its owner when not root).
@@ -289,8 +309,11 @@ inline std::ostream& operator<<(std::ostream& out, Outcome outcome) {
 
 // Runs `action` and tells how it ended, checking each message's exact text for `path`.
 inline Outcome Classify(const std::string& fullPath, const std::function<bool()>& action) {
-    // A message is C text: a name holding a NUL shows up to that NUL.
-    const std::string path = fullPath.c_str();
+    // A message shows the whole name, a NUL in it written as \x00.
+    std::string path;
+    for (const char c : fullPath) {
+        path += c == '\0' ? std::string("\\x00") : std::string(1, c);
+    }
     try {
         return action() ? Outcome::Ok : Outcome::WrongResult;
     } catch (const platform::EFOpenError& error) {
@@ -343,6 +366,13 @@ inline Outcome RunInChild(const std::function<bool()>& prepare, const std::strin
     return static_cast<Outcome>(WEXITSTATUS(status));
 }
 
+// Makes this process (a child of the test, as root) nobody/nogroup with no other groups.
+inline bool BecomeUnprivileged() {
+    return ::setgroups(0, nullptr) == 0 &&
+           ::setresgid(kUnprivilegedGid, kUnprivilegedGid, kUnprivilegedGid) == 0 &&
+           ::setresuid(kUnprivilegedUid, kUnprivilegedUid, kUnprivilegedUid) == 0;
+}
+
 // Runs `action` as `actor`. As root, the unprivileged actor is a child process that has dropped
 // to nobody/nogroup with no other groups, so the system's permission checks really apply. Run by
 // an unprivileged user, the unprivileged actor is that user.
@@ -357,13 +387,7 @@ inline Outcome RunAs(Actor actor, const std::string& path, const std::function<b
             path, action);
     }
     if (actor == Actor::Unprivileged && IsRoot()) {
-        return RunInChild(
-            [] {
-                return ::setgroups(0, nullptr) == 0 &&
-                       ::setresgid(kUnprivilegedGid, kUnprivilegedGid, kUnprivilegedGid) == 0 &&
-                       ::setresuid(kUnprivilegedUid, kUnprivilegedUid, kUnprivilegedUid) == 0;
-            },
-            path, action);
+        return RunInChild(BecomeUnprivileged, path, action);
     }
     return Classify(path, action);
 }

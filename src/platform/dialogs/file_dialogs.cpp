@@ -32,15 +32,49 @@ void keepDialogStateOutOfFiles() {
 
 // Qt's file dialog, placed by the program's rule every time it is shown, while it is being shown
 // and before its window appears.
+//
+// A name typed (or chosen, which puts it in the name field) is taken exactly as it stands. Qt's
+// own accept reads the field as a list when it holds a double quote, so `my "x.cgi" copy.cgi`
+// would name x.cgi in the folder shown: another file than the user meant, silently overwritten
+// on a save. Only '/' and NUL mean anything in a file name here, so nothing else is parsed.
 class PlacedFileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
+    // The full name accepted at the last showing.
+    QString AcceptedName() const { return m_accepted; }
+
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        if (typed.isEmpty())
+            return; // nothing named, nothing to accept
+        QString full = typed;
+        if (!typed.startsWith(QLatin1Char('/'))) {
+            full = directory().absolutePath();
+            if (!full.endsWith(QLatin1Char('/')))
+                full += QLatin1Char('/');
+            full += typed;
+        }
+        // A folder is opened, as in any file dialog, rather than accepted as a file.
+        if (QFileInfo(full).isDir()) {
+            setDirectory(full);
+            edit->clear();
+            return;
+        }
+        m_accepted = full;
+        QDialog::accept();
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
+        m_accepted.clear();
         QFileDialog::showEvent(event);
         PlaceWindow(this, TPlacement::DialogRule);
     }
+
+private:
+    QString m_accepted;
 };
 
 // One pattern of the filter string as Qt matches it: several patterns are separated by spaces
@@ -101,6 +135,12 @@ QFileDialog* TFileDialog::window() {
     m_window->setOption(QFileDialog::DontConfirmOverwrite);
 
     m_nameEdit = m_window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    // Qt selects in the list the names it reads from the field as it is typed, reading a quoted
+    // part as a name of its own, and then writes the selection back into the field whenever the
+    // field lacks the focus: "it\"s.cgi" became "s.cgi". The field's text is the name.
+    if (m_nameEdit)
+        QObject::disconnect(m_nameEdit, SIGNAL(textChanged(QString)), m_window,
+                            SLOT(_q_autoCompleteFileName(QString)));
     m_readOnlyBox = new QCheckBox(m_readOnlyCaption, m_window);
     m_readOnlyBox->setObjectName(QStringLiteral("ReadOnlyCheckBox"));
     // Below the file type box, in the column of the name and type fields.
@@ -153,7 +193,7 @@ void TFileDialog::prepareForShow(QFileDialog& dialog) {
 }
 
 void TFileDialog::rememberAccepted(QFileDialog& dialog) {
-    m_fileName = dialog.selectedFiles().value(0);
+    m_fileName = static_cast<PlacedFileDialog&>(dialog).AcceptedName();
     const QString chosen = dialog.selectedNameFilter();
     qsizetype index = dialog.nameFilters().indexOf(chosen);
     // With the pattern part hidden, Qt may name the filter by what its box shows.

@@ -4,8 +4,55 @@
 
 namespace platform::file_errors {
 
+namespace {
+
+// Characters that would break, hide or reorder the rest of a name in a message: control
+// characters (a NUL would end the message), line and paragraph separators, and the marks that
+// turn the direction of text around.
+bool MustEscape(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0) || unit == 0x061c || unit == 0x200e ||
+           unit == 0x200f || (unit >= 0x2028 && unit <= 0x202e) ||
+           (unit >= 0x2066 && unit <= 0x2069);
+}
+
+QString Hex(char16_t unit, int digits) {
+    return QString::number(unit, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+std::string Message(const char* what, const QString& path) {
+    return what + ShownName(path).toStdString();
+}
+
+} // namespace
+
+QString ShownName(const QString& path) {
+    QString shown;
+    shown.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        const char16_t unit = c.unicode();
+        const bool pairedSurrogate =
+            (c.isHighSurrogate() && i + 1 < path.size() && path.at(i + 1).isLowSurrogate()) ||
+            (c.isLowSurrogate() && i > 0 && path.at(i - 1).isHighSurrogate());
+        if (unit == u'\t') {
+            shown += QLatin1String("\\t");
+        } else if (unit == u'\n') {
+            shown += QLatin1String("\\n");
+        } else if (unit == u'\r') {
+            shown += QLatin1String("\\r");
+        } else if (unit < 0x100 && MustEscape(unit)) {
+            shown += QLatin1String("\\x") + Hex(unit, 2);
+        } else if (MustEscape(unit) || (c.isSurrogate() && !pairedSurrogate)) {
+            shown += QLatin1String("\\u") + Hex(unit, 4);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 void ThrowCannotOpen(const QString& path) {
-    throw EFOpenError("Cannot open file " + path.toStdString());
+    throw EFOpenError(Message("Cannot open file ", path));
 }
 
 void ThrowTooLarge() {
@@ -13,7 +60,7 @@ void ThrowTooLarge() {
 }
 
 void ThrowCannotCreate(const QString& path) {
-    throw EFCreateError("Cannot create file " + path.toStdString());
+    throw EFCreateError(Message("Cannot create file ", path));
 }
 
 void ThrowWriteError() {

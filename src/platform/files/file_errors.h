@@ -4,6 +4,11 @@
 
 namespace platform::file_errors {
 
+// A file name as a message shows it: whole, with characters that would cut it short, break it
+// over lines or turn it around (control characters, NUL included; line separators; direction
+// marks) written as escapes such as \n, \x1B or \u202E.
+QString ShownName(const QString& path);
+
 // The failures of the file layer, each with the message the error box shows.
 [[noreturn]] void ThrowCannotOpen(const QString& path);
 [[noreturn]] void ThrowTooLarge();

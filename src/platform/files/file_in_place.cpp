@@ -1,11 +1,11 @@
 #include "platform/files/file_in_place.h"
 
+#include "platform/files/file_backup.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_io.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 // Reserves the blocks a longer text needs without changing the file's size, so a full disk is
 // found before anything is overwritten. File systems that cannot reserve are written unreserved:
-// the old bytes held back still protect the file there.
+// the backup still protects the file there.
 bool ReserveSpace(int fd, qsizetype oldSize, qsizetype newSize) {
     if (newSize <= oldSize) {
         return true;
@@ -41,18 +41,22 @@ void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView 
     if (!file.IsOpen() || ::fstat(file.Get(), &before) != 0 || !S_ISREG(before.st_mode)) {
         file_errors::ThrowCannotCreate(path);
     }
-    const std::optional<QByteArray> old =
-        file_io::ReadToEnd(file.Get(), before.st_size, std::numeric_limits<qint64>::max());
-    if (!old) {
-        file_errors::ThrowCannotCreate(path);
+    if (!ReserveSpace(file.Get(), before.st_size, bytes.size())) {
+        file_errors::ThrowWriteError();
     }
-    if (!ReserveSpace(file.Get(), old->size(), bytes.size())) {
+    // Nothing may change before a whole copy of the old bytes is safe on disk.
+    std::optional<file_backup::Backup> backup = file_backup::Backup::Take(file.Get(), name);
+    if (!backup) {
         file_errors::ThrowWriteError();
     }
     if (!WriteWhole(file.Get(), bytes)) {
-        WriteWhole(file.Get(), *old); // best effort: the space the old bytes used is still there
+        // Should the old bytes not go back, the backup stays where it is: their last copy.
+        if (backup->RestoreInto(file.Get())) {
+            backup->Discard();
+        }
         file_errors::ThrowWriteError();
     }
+    backup->Discard();
     // Writing clears the set-uid and set-gid bits for anyone but root; the owner may set them
     // back, anyone else has to leave them as the system made them.
     struct stat after {};

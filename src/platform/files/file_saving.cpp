@@ -3,6 +3,7 @@
 #include "platform/files/file_in_place.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_save_target.h"
+#include "platform/files/file_signals.h"
 #include "platform/files/file_temporary.h"
 #include "platform/files/files.h"
 
@@ -40,7 +41,13 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
         !file_attributes::TakeAttributesAndMode(fd, target.name, *target.existing)) {
         return Replacement::NeedsRewriteInPlace;
     }
-    if (::fsync(fd) != 0 || !temporary->Close()) {
+    if (::fsync(fd) != 0) {
+        file_errors::ThrowWriteError();
+    }
+    if (!temporary->GiveName(target.name)) {
+        file_errors::ThrowCannotCreate(path);
+    }
+    if (!temporary->Close()) {
         file_errors::ThrowWriteError();
     }
     if (!temporary->RenameOver(target.name)) {
@@ -53,6 +60,8 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
 } // namespace
 
 void SaveScriptFile(const QString& path, QByteArrayView bytes) {
+    // A request to end the program waits until the file is whole again.
+    const file_signals::TerminationHeld held;
     const std::optional<QByteArray> name = file_io::SystemName(path);
     if (!name || name->isEmpty()) {
         file_errors::ThrowCannotCreate(path);

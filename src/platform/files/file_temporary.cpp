@@ -31,9 +31,38 @@ QByteArray RandomNameBeside(const QByteArray& target) {
     return name;
 }
 
+// Gives an unnamed file a name in its folder: a fresh random one, so nothing is overwritten.
+std::optional<QByteArray> LinkBeside(int fd, const QByteArray& target) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QByteArray name = RandomNameBeside(target);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<TemporaryFile> TemporaryFile::CreateBeside(const QByteArray& target, mode_t mode) {
+    // Unnamed until just before its rename, so a save killed while writing leaves nothing
+    // behind. Naming it later needs the process's descriptors in /proc; where either is missing
+    // (some network and older file systems, a chroot) the file is named from the start.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        file_io::FileDescriptor file(
+            ::open(file_io::FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        if (file.IsOpen()) {
+            return TemporaryFile(std::move(file), QByteArray());
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
+            return std::nullopt; // the folder refuses any new file: no rights, read-only
+        }
+    }
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         QByteArray name = RandomNameBeside(target);
         file_io::FileDescriptor file(
@@ -61,6 +90,17 @@ TemporaryFile::~TemporaryFile() {
     if (!m_name.isEmpty()) {
         ::unlink(m_name.constData());
     }
+}
+
+bool TemporaryFile::GiveName(const QByteArray& target) {
+    if (m_name.isEmpty()) {
+        std::optional<QByteArray> name = LinkBeside(m_file.Get(), target);
+        if (!name) {
+            return false;
+        }
+        m_name = std::move(*name);
+    }
+    return true;
 }
 
 bool TemporaryFile::RenameOver(const QByteArray& target) {

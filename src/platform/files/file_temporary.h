@@ -8,8 +8,9 @@
 
 namespace platform::file_temporary {
 
-// A new file beside a target, written in full before it is renamed over the target. Unless it
-// has been renamed, it is removed when it goes out of scope, so no failure leaves it behind.
+// A new file beside a target, written in full before it is renamed over the target. Where the
+// file system allows, it has no name until just before the rename. Unless it has been renamed,
+// it is removed when it goes out of scope, so no failure leaves it behind.
 class TemporaryFile {
 public:
     // Creates a file of a fresh name in the target's folder with `mode` (less the umask).
@@ -23,9 +24,13 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int Descriptor() const { return m_file.Get(); }
+    // Gives the open file a fresh name beside `target` if it has none yet; false when the
+    // folder takes no new name.
+    bool GiveName(const QByteArray& target);
     // Closes the file; false when the system reports a late write error.
     bool Close() { return m_file.Close(); }
-    // Renames the file over `target`; afterwards it is the target and is no longer removed.
+    // Renames the named, closed file over `target`; afterwards it is the target and is no longer
+    // removed.
     bool RenameOver(const QByteArray& target);
 
 private:

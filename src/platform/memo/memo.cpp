@@ -14,10 +14,6 @@
 namespace platform {
 namespace {
 
-// Raw bytes of a copy, so that bytes which are not valid UTF-8 survive a cut and paste inside
-// the editor; other programs read the text/plain twin.
-const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
-
 // Free space left in the editor's buffer whenever its whole text is set.
 constexpr qsizetype kRoomToType = qsizetype{1} << 20;
 
@@ -30,6 +26,7 @@ int bgr(const QColor& color) {
 TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
     configureChangeNotices();
     configureEditing();
+    configureStreamSelection();
     configureLook();
     configureMatchMark();
     configureStrikeOut();
@@ -196,6 +193,7 @@ void TMemo::replaceRange(qsizetype start, qsizetype end, QByteArrayView text) {
 }
 
 void TMemo::ReplaceSelection(QByteArrayView text) {
+    checkReplacementFits(SelLength(), text.size());
     // The replacement is not undoable, and the history before it no longer fits the text, so
     // the undo history goes with it.
     sci(SCI_SETUNDOCOLLECTION, 0);
@@ -206,37 +204,6 @@ void TMemo::ReplaceSelection(QByteArrayView text) {
 
 bool TMemo::CanUndo() const {
     return sci(SCI_CANUNDO) != 0;
-}
-
-void TMemo::CopySelection() {
-    if (SelLength() == 0)
-        return;
-    const QByteArray bytes = SelText();
-    auto* mime = new QMimeData;
-    mime->setText(QString::fromUtf8(editing::ToHostLineBreaks(bytes)));
-    mime->setData(kRawBytesMime, bytes);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
-
-void TMemo::CutSelection() {
-    if (SelLength() == 0)
-        return;
-    CopySelection();
-    replaceRange(SelStart(), SelStart() + SelLength(), {});
-}
-
-void TMemo::PasteText() {
-    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
-    if (!clip)
-        return;
-    QByteArray bytes;
-    if (clip->hasFormat(kRawBytesMime))
-        bytes = clip->data(kRawBytesMime);
-    else if (clip->hasText())
-        bytes = clip->text().toUtf8();
-    if (bytes.isEmpty())
-        return;
-    replaceRange(SelStart(), SelStart() + SelLength(), editing::NormaliseLineBreaks(bytes));
 }
 
 bool TMemo::event(QEvent* event) {
@@ -251,7 +218,10 @@ bool TMemo::event(QEvent* event) {
             return true;
         }
     }
-    const bool handled = QsciScintillaBase::event(event);
+    // Keys and input methods reach the program here, not through a bound handler: a failure
+    // (memory running out while a key grows the text) is reported like any other, never left
+    // to escape into Qt's event loop.
+    const bool handled = userEdit([&] { return QsciScintillaBase::event(event); });
     // A key, an input method or an undo may have changed the text.
     announcePendingChange();
     return handled;

@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QClipboard>
 #include <QColor>
 #include <QFont>
 #include <QStringList>
 #include <Qsci/qsciscintillabase.h>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -106,8 +108,21 @@ private:
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;
     void configureChangeNotices();
+    void configureStreamSelection();
+    void pasteFrom(QClipboard::Mode mode);
+    // Puts the selection on the X primary selection, as the clipboard gets a copy.
+    void offerPrimarySelection();
+    // Pastes the primary selection where the middle button is pressed; false for other events.
+    bool middleClickPasted(QEvent* event);
+    void keepStreamSelection();
     void noteChangeAhead(int position, int modification, int length);
     void announcePendingChange();
+    // Throws "Text exceeds memo capacity" unless replacing `replaced` bytes by `inserted` fits.
+    void checkReplacementFits(qsizetype replaced, qsizetype inserted) const;
+    void checkInsertion(int length);
+    // Runs an event from the user (a key, a drop), with what it types checked against the
+    // capacity and any failure shown in the error box rather than let escape into Qt.
+    bool userEdit(const std::function<bool()>& edit);
 
     // A change Scintilla is about to make, announced once it is complete.
     struct PendingChange {
@@ -120,6 +135,7 @@ private:
 
     QColor m_fontColor;
     qsizetype m_capacity = kMemoCapacity;
+    bool m_userEditing = false;
     bool m_strikeOut = false;
     qsizetype m_matchStart = -1;
     qsizetype m_matchEnd = -1;

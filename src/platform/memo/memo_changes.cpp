@@ -13,9 +13,11 @@
 namespace platform {
 
 void TMemo::configureChangeNotices() {
-    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_INSERTCHECK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int modification, const char*, int length) {
+                if (modification & SC_MOD_INSERTCHECK)
+                    checkInsertion(length);
                 if (modification & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
                     noteChangeAhead(position, modification, length);
             });
@@ -53,7 +55,9 @@ void TMemo::announcePendingChange() {
 bool TMemo::viewportEvent(QEvent* event) {
     // A drop changes the text from here; a paint must show every change complete.
     announcePendingChange();
-    const bool handled = QsciScintillaBase::viewportEvent(event);
+    // Mouse events and drops reach the program here: a failure is reported, never let escape.
+    const bool handled = userEdit(
+        [&] { return middleClickPasted(event) || QsciScintillaBase::viewportEvent(event); });
     announcePendingChange();
     return handled;
 }

@@ -1,5 +1,6 @@
 #include "platform/shell/application.h"
 
+#include "platform/exceptions.h"
 #include "platform/shell/error_box.h"
 
 #include <QEvent>
@@ -7,6 +8,7 @@
 #include <QWidget>
 #include <cxxabi.h>
 #include <memory>
+#include <new>
 #include <typeinfo>
 
 namespace platform {
@@ -82,6 +84,10 @@ int TApplication::Run(QWidget* mainForm) {
 void TApplication::Guard(const std::function<void()>& handler) noexcept {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        // Memory runs out only when the text grows too large to handle: say so in the words of
+        // the other text limits, never with the library's own name for the failure.
+        HandleException(EOutOfResources("Text exceeds memo capacity"));
     } catch (const std::exception& error) {
         HandleException(error);
     } catch (...) {

@@ -1,0 +1,148 @@
+// Memory running out while the user handles a huge text: each case runs in a forked child whose
+// address space is limited to 1 GiB, holding 100 MB of text. Paste and Shift+Insert of a huge
+// clipboard, and Select All then Copy or Ctrl+Insert must end in the error box with "Text exceeds
+// memo capacity." (or, for a copy that fits, in the clipboard holding the text; one that does not
+// leaves the clipboard as it was), with the editor's text unchanged: never an abort, never
+// "std::bad_alloc.".
+#include "forms/main_form/main_form.h"
+#include "platform/memo/memo.h"
+#include "platform/shell/application.h"
+#include "support/files_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace files_test;
+
+constexpr rlim_t kGiB = rlim_t{1} << 30;
+constexpr qsizetype kTextSize = 100'000'000;
+
+enum class Action { PasteItem, ShiftInsert, CopyItem, CtrlInsert };
+
+struct LowMemoryCase {
+    const char* name;
+    Action action;
+    rlim_t addressSpace;
+};
+
+std::ostream& operator<<(std::ostream& out, const LowMemoryCase& row) {
+    return out << row.name;
+}
+
+// The editor's text, summed where Scintilla keeps it: no copy of 100 MB needed.
+quint16 SumOf(platform::TMemo& memo) {
+    const auto* bytes = reinterpret_cast<const char*>(
+        memo.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return qChecksum(QByteArrayView(bytes, memo.TextLength()));
+}
+
+// The child's whole run; its exit status is the number of failed checks (0 when all held).
+int RunLimited(const LowMemoryCase& row) {
+    const rlimit limit{row.addressSpace, row.addressSpace};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0)
+        return 100;
+    int argc = 1;
+    char name[] = "low_memory_test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QStringList boxes;
+    platform::TApplication::SetMessageBoxHookForTesting(
+        [&boxes](QMessageBox& box) { boxes << box.text(); });
+    auto form = std::make_unique<TForm1>();
+    auto* memo = form->findChild<platform::TMemo*>(QStringLiteral("Memo1"));
+    form->show();
+    memo->setFocus();
+    {
+        QByteArray text(kTextSize, 'x');
+        for (qsizetype i = 78; i < text.size(); i += 80) {
+            text[i] = '\r';
+            text[i + 1] = '\n';
+        }
+        memo->SetText(text);
+    }
+    const quint16 before = SumOf(*memo);
+    const QString clipBefore = QStringLiteral("clipboard before");
+    switch (row.action) {
+    case Action::PasteItem:
+    case Action::ShiftInsert: {
+        // 200 million characters: 400 MB as Qt holds text, past the capacity with the editor's.
+        auto* mime = new QMimeData;
+        mime->setText(QString(200'000'000, QLatin1Char('p')));
+        QGuiApplication::clipboard()->setMimeData(mime);
+        if (row.action == Action::PasteItem)
+            form->findChild<QAction*>(QStringLiteral("Paste1"))->trigger();
+        else
+            QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    }
+    case Action::CopyItem:
+    case Action::CtrlInsert:
+        QGuiApplication::clipboard()->setText(clipBefore);
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier); // Select All
+        if (row.action == Action::CopyItem)
+            form->findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
+        else
+            QTest::keyClick(memo, Qt::Key_Insert, Qt::ControlModifier);
+        break;
+    }
+    int failures = 0;
+    const auto check = [&failures](bool held, const char* what) {
+        if (!held) {
+            std::fprintf(stderr, "failed: %s\n", what);
+            ++failures;
+        }
+    };
+    const QStringList refused{QStringLiteral("Text exceeds memo capacity.")};
+    const bool copying = row.action == Action::CopyItem || row.action == Action::CtrlInsert;
+    if (copying) {
+        const qsizetype clipSize = QGuiApplication::clipboard()->text().size();
+        const bool copied = boxes.isEmpty() && clipSize > kTextSize / 2;
+        const bool left = boxes == refused && QGuiApplication::clipboard()->text() == clipBefore;
+        check(copied || left, "the copy neither fitted nor left the clipboard as it was");
+        std::printf("%s: %s\n", row.name, copied ? "copied" : "refused, clipboard as it was");
+    } else {
+        check(boxes == refused, "the box did not say \"Text exceeds memo capacity.\"");
+        std::printf("%s: %s\n", row.name, qPrintable(boxes.join(QLatin1Char('|'))));
+    }
+    check(memo->TextLength() == kTextSize && SumOf(*memo) == before, "the text changed");
+    if (memo->TextLength() != kTextSize)
+        std::fprintf(stderr, "the text holds %lld bytes\n",
+                     static_cast<long long>(memo->TextLength()));
+    std::fflush(stdout);
+    return failures;
+}
+
+class LowMemory : public testing::TestWithParam<LowMemoryCase> {};
+
+TEST_P(LowMemory, EndsInTheBoxWithTheEditorUnchanged) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "a limited address space cannot work under AddressSanitizer";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(RunLimited(GetParam()));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the editor ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the limited child";
+}
+
+// Copies once with room to copy and once with too little room for the copies a clipboard needs.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LowMemory,
+    testing::Values(LowMemoryCase{"Paste", Action::PasteItem, kGiB},
+                    LowMemoryCase{"ShiftInsert", Action::ShiftInsert, kGiB},
+                    LowMemoryCase{"Copy", Action::CopyItem, kGiB},
+                    LowMemoryCase{"CtrlInsert", Action::CtrlInsert, kGiB},
+                    LowMemoryCase{"CopyTight", Action::CopyItem, kGiB / 2},
+                    LowMemoryCase{"CtrlInsertTight", Action::CtrlInsert, kGiB / 2}),
+    [](const testing::TestParamInfo<LowMemoryCase>& row) { return std::string(row.param.name); });
+
+} // namespace
