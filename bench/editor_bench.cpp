@@ -2,17 +2,24 @@
 // change is painted. One process per measurement, so every run starts cold and the peak
 // memory belongs to that run alone.
 //
-//   editor_bench open FILE [beyond]   load FILE, show it, take a key; "beyond" lifts the
-//                                     editor's capacity, to time texts larger than it takes
+//   editor_bench open FILE [beyond]   load FILE as File > Open does (in the background), show
+//                                     it, take a key; "beyond" lifts the editor's capacity, to
+//                                     time texts larger than it takes. Also reports the largest
+//                                     gap between paints while the window is asked to repaint
+//                                     every 5 ms.
+//   editor_bench cancel FILE          start that load, press Escape after 300 ms, time until
+//                                     the window is back
 //   editor_bench save FILE TARGET     load FILE (not timed), then Save As TARGET
 //   editor_bench insert FILE end|middle   a template button, six times
 //   editor_bench key FILE end|middle      a letter and a Return, typed in turn, six keys
 #include "bench_support.h"
 #include "forms/main_form/main_form.h"
-#include "platform/shell/application.h"
 #include "platform/memo/memo.h"
+#include "platform/shell/application.h"
 
 #include <QStyleFactory>
+#include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -26,10 +33,48 @@ struct Editor {
     bench::PaintCounter& paints;
 };
 
+// Asks for a repaint every few milliseconds and keeps the largest time between two paints.
+class PaintGaps : public QObject {
+public:
+    explicit PaintGaps(QAbstractScrollArea* editor) : m_viewport(editor->viewport()) {
+        m_viewport->installEventFilter(this);
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, m_viewport, [this] { m_viewport->update(); });
+        m_timer.start();
+    }
+    double LargestMs() const { return m_largest; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            m_largest = std::max(m_largest, m_sinceLast.Milliseconds());
+            m_sinceLast = bench::Stopwatch();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_viewport;
+    QTimer m_timer;
+    bench::Stopwatch m_sinceLast;
+    double m_largest = 0;
+};
+
+void WaitForLoad(const platform::TMemo& memo) {
+    while (memo.IsLoading())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void Open(Editor& editor, const QString& file) {
     const long rssBefore = bench::StatusKib("VmRSS");
     const bench::Stopwatch watch;
-    editor.memo.LoadText(file);
+    double gap = 0;
+    {
+        const PaintGaps gaps(&editor.memo);
+        editor.memo.StartLoadText(file);
+        WaitForLoad(editor.memo);
+        gap = gaps.LargestMs();
+    }
     editor.paints.Repaint();
     bench::TypeKey(&editor.memo, Qt::Key_Down, {});
     editor.paints.Repaint();
@@ -37,6 +82,19 @@ void Open(Editor& editor, const QString& file) {
     bench::Report("rss_before_kib", static_cast<double>(rssBefore));
     bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
     bench::Report("text_bytes", static_cast<double>(editor.memo.TextLength()));
+    bench::Report("paint_gap_ms", gap);
+}
+
+void Cancel(Editor& editor, const QString& file) {
+    editor.memo.StartLoadText(file);
+    const bench::Stopwatch started;
+    while (started.Milliseconds() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bench::Stopwatch watch;
+    bench::TypeKey(&editor.memo, Qt::Key_Escape, {});
+    WaitForLoad(editor.memo);
+    editor.paints.Repaint();
+    bench::Report("ms", watch.Milliseconds());
 }
 
 void Save(Editor& editor, const QString& file, const QString& target) {
@@ -75,7 +133,8 @@ void Repeat(Editor& editor, const QString& file, const char* where, Action actio
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: editor_bench open|save|insert|key FILE [TARGET|end|middle]\n");
+    std::fprintf(stderr,
+                 "usage: editor_bench open|cancel|save|insert|key FILE [TARGET|end|middle]\n");
     return 2;
 }
 
@@ -105,6 +164,8 @@ int main(int argc, char** argv) {
         if (argc > 3 && std::strcmp(argv[3], "beyond") == 0)
             memo->SetCapacity(std::numeric_limits<int>::max());
         Open(editor, file);
+    } else if (mode == QLatin1String("cancel")) {
+        Cancel(editor, file);
     } else if (mode == QLatin1String("save") && argc > 3) {
         Save(editor, file, QString::fromLocal8Bit(argv[3]));
     } else if (mode == QLatin1String("insert") && argc > 3) {

@@ -1,8 +1,10 @@
 // The line-break normalisation on its own, in bytes of input per second. The common case is a
 // script written on Unix: LF only, no CR, every line break growing by one byte.
+#include "editing/chunked_line_breaks.h"
 #include "editing/line_breaks.h"
 #include "script_text.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <map>
@@ -30,6 +32,26 @@ void Normalise(benchmark::State& state, LineEnds ends, Content content) {
         QByteArray normalised = editing::NormaliseLineBreaks(text);
         benchmark::DoNotOptimize(normalised.data());
         benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(size));
+}
+
+// As a load normalises: the text in pieces of a fixed size, each into one reused buffer.
+void NormaliseInPieces(benchmark::State& state, LineEnds ends, Content content) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string& script = Script(size, ends, content);
+    std::string out(editing::ChunkedLineBreaks::OutputRoom(kPiece), '\0');
+    for (auto _ : state) {
+        editing::ChunkedLineBreaks breaks;
+        std::size_t written = 0;
+        for (std::size_t at = 0; at < size; at += kPiece) {
+            written += breaks.Feed(script.data() + at, std::min(kPiece, size - at), out.data());
+            benchmark::ClobberMemory();
+        }
+        written += breaks.Finish(out.data());
+        benchmark::DoNotOptimize(written);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(size));
@@ -76,6 +98,18 @@ BENCHMARK_CAPTURE(Normalise, crlf_utf8, LineEnds::CrLf, Content::Utf8)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Normalise, mixed_stray, LineEnds::Mixed, Content::StrayBytes)
     ->Arg(kMiB)
+    ->Arg(100 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NormaliseInPieces, lf_utf8, LineEnds::Lf, Content::Utf8)
+    ->Arg(kMiB)
+    ->Arg(10 * kMiB)
+    ->Arg(100 * kMiB)
+    ->Arg(256 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NormaliseInPieces, crlf_utf8, LineEnds::CrLf, Content::Utf8)
+    ->Arg(100 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NormaliseInPieces, mixed_stray, LineEnds::Mixed, Content::StrayBytes)
     ->Arg(100 * kMiB)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(NormalisedSize)->Arg(100 * kMiB)->Unit(benchmark::kMillisecond);

@@ -205,7 +205,7 @@ for name in $(awk -F, 'NR > 1 && $1 !~ /_(mean|median|stddev|cv)"?$/ {print $1}'
     label=${name//\"/}
     target="" met=""
     case $label in
-    Normalise/lf_*)
+    Normalise/lf_* | NormaliseInPieces/*)
         target=">= 1000 MB/s"
         met=$(verdict "${e[0]}" ">=" 1000)
         ;;

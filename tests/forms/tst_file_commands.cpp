@@ -1,10 +1,11 @@
 // Open and Save As from the File menu and the toolbar, with the dialogs answered as a user would
 // and every failure caught in the error box.
 #include "forms/main_form/main_form.h"
-#include "platform/shell/application.h"
 #include "platform/controls/buttons.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/memo/memo.h"
+#include "platform/shell/application.h"
+#include "support/load_wait.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -12,8 +13,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using platform::TApplication;
 using platform::TFileDialog;
@@ -112,6 +115,7 @@ private:
         answerNextDialog(answer);
         fire(control);
         QVERIFY2(!dialogSeen.leftOpen, "the dialog did not take the name");
+        QVERIFY2(test_support::WaitForLoad(*memo), "the load did not end");
     }
 
     static QString dialogOf(const QString& control) {
@@ -254,6 +258,59 @@ private slots:
         QCOMPARE(memo->SelLength(), 4);
         QCOMPARE(readFile(path("readonly.cgi")), readOnlyBytes);
         QVERIFY(!QFileInfo::exists(path("nowhere")));
+    }
+
+    void openOfAFileThatMayNeverAnswerKeepsTheWindowAlive() {
+        // /proc/kmsg, read as root, has no end: each read waits for the system to log
+        // something, or says "try again" at once when the file was opened without blocking.
+        if (::geteuid() != 0 || !QFileInfo(QStringLiteral("/proc/kmsg")).isReadable())
+            QSKIP("needs root and a readable /proc/kmsg");
+        // Linked from the test's folder, so that the dialog's completer does not list /proc.
+        QVERIFY(QFile::link(QStringLiteral("/proc/kmsg"), path("kmsg.cgi")));
+        auto* statusBar = form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        QVERIFY(statusBar);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        memo->SetSelection(1, 4);
+        const QByteArray before = memo->Text();
+        // GIVEN an Open of that file
+        answerNextDialog(path("kmsg.cgi"));
+        fire(QStringLiteral("Open1"));
+        // WHEN the window goes on
+        // THEN it either refuses the file in the error box or shows the load's progress
+        const QString progress = QStringLiteral("Opening kmsg.cgi: 0 %");
+        QTRY_VERIFY_WITH_TIMEOUT(boxSeen.count == 1 || statusBar->currentMessage() == progress,
+                                 10000);
+        if (boxSeen.count == 1) {
+            QCOMPARE(boxSeen.text, QStringLiteral("Cannot open file %1.").arg(path("kmsg.cgi")));
+        } else {
+            // AND Escape cancels it at once
+            QVERIFY(memo->IsLoading());
+            QTest::keyClick(memo, Qt::Key_Escape);
+            QCOMPARE(boxSeen.count, 0);
+        }
+        // AND the load is over, the status bar empty and the editor as it was
+        QVERIFY(!memo->IsLoading());
+        QCOMPARE(statusBar->currentMessage(), QString());
+        QCOMPARE(memo->Text(), before);
+        QCOMPARE(memo->SelStart(), 1);
+        QCOMPARE(memo->SelLength(), 4);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void openOfALargeScriptLeavesTheStatusBarEmpty() {
+        // GIVEN a script of many pieces
+        const QByteArray line = "print \"a line of a large script\";\n";
+        writeFile(path("large.cgi"), line.repeated(24 * 1024 * 1024 / line.size()));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // WHEN it is opened
+        runCommand(QStringLiteral("Open1"), path("large.cgi"));
+        // THEN it is all there, and the status bar is empty again
+        QCOMPARE(memo->TextLength(), (line.size() + 1) * (24 * 1024 * 1024 / line.size()));
+        QCOMPARE(form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(),
+                 QString());
+        QCOMPARE(boxSeen.count, 0);
     }
 
     void eachDialogRemembersItsOwnLastName() {

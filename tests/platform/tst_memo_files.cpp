@@ -2,6 +2,7 @@
 #include "editing/line_breaks.h"
 #include "platform/exceptions.h"
 #include "platform/memo/memo.h"
+#include "support/editor_state.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 using platform::TMemo;
+using test_support::EditorState;
 
 namespace {
 
@@ -47,27 +49,6 @@ QByteArray randomScript(QRandomGenerator& random) {
                                       : static_cast<char>(random.bounded(256));
     }
     return bytes;
-}
-
-// What the editor shows and remembers, to prove a failed or a no-op load left it alone.
-struct EditorState {
-    QByteArray text;
-    qsizetype selStart = 0;
-    qsizetype selLength = 0;
-    bool canUndo = false;
-
-    static EditorState of(const TMemo& memo) {
-        return {memo.Text(), memo.SelStart(), memo.SelLength(), memo.CanUndo()};
-    }
-    bool operator==(const EditorState&) const = default;
-};
-
-char* toString(const EditorState& state) {
-    return QTest::toString(QStringLiteral("text %1, selection %2+%3, undo %4")
-                               .arg(QString::fromLatin1(state.text.toPercentEncoding()))
-                               .arg(state.selStart)
-                               .arg(state.selLength)
-                               .arg(state.canUndo));
 }
 
 } // namespace

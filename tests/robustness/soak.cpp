@@ -10,6 +10,7 @@
 #include "platform/controls/buttons.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
+#include "support/load_wait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +119,8 @@ private:
                 dialog->reject();
         });
         m_form->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        // Open loads in the background: the next step acts on what it loaded.
+        test_support::WaitForLoad(*m_memo);
     }
 
     QString checkInvariants() {

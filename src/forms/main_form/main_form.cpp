@@ -73,6 +73,8 @@ void TForm1::bindHandlers() {
     Bind(ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
     Bind(ui->Find1, &QAction::triggered, this, &TForm1::Find1Click);
     Bind(FindDialog1, &platform::TFindDialog::FindNext, this, &TForm1::FindDialog1Find);
+    Bind(ui->Memo1, &platform::TMemo::LoadProgress, this, &TForm1::Memo1LoadProgress);
+    Bind(ui->Memo1, &platform::TMemo::LoadEnded, this, &TForm1::Memo1LoadEnded);
 
     Bind(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     Bind(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);

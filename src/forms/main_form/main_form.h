@@ -27,6 +27,9 @@ public:
     void SpeedButton2Click(QObject* Sender);
     void SaveAs1Click(QObject* Sender);
     void SpeedButton3Click(QObject* Sender);
+    // A load that lasts shows its progress in the status bar, which is empty again at its end.
+    void Memo1LoadProgress(QObject* Sender);
+    void Memo1LoadEnded(QObject* Sender);
 
     // Exit
     void ExitProgram1Click(QObject* Sender);

@@ -3,14 +3,27 @@
 #include "platform/dialogs/file_dialogs.h"
 #include "ui_main_form.h"
 
+#include <QFileInfo>
+
 void TForm1::Open1Click(QObject*) {
     if (OpenDialog1->Execute())
-        ui->Memo1->LoadText(OpenDialog1->FileName());
+        ui->Memo1->StartLoadText(OpenDialog1->FileName());
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
     if (OpenDialog1->Execute())
-        ui->Memo1->LoadText(OpenDialog1->FileName());
+        ui->Memo1->StartLoadText(OpenDialog1->FileName());
+}
+
+void TForm1::Memo1LoadProgress(QObject*) {
+    ui->StatusBar1->showMessage(QStringLiteral("Opening %1: %2 %")
+                                    .arg(QFileInfo(ui->Memo1->LoadFileName()).fileName())
+                                    .arg(ui->Memo1->LoadPercent()));
+}
+
+void TForm1::Memo1LoadEnded(QObject*) {
+    ui->StatusBar1->clearMessage();
+    ui->Memo1->FinishLoad();
 }
 
 void TForm1::SaveAs1Click(QObject*) {

@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QSettings>
 
 namespace platform {
@@ -77,6 +79,21 @@ private:
     QString m_accepted;
 };
 
+// Names a file's type from its name alone. Qt's own provider reads the first bytes of each file
+// the dialog lists or the user types, on the window's thread, to guess its type: a file whose read
+// blocks in the kernel (/proc/kmsg) would freeze the dialog and the window for good.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        return m_types.mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+
+private:
+    QMimeDatabase m_types;
+};
+
 // One pattern of the filter string as Qt matches it: several patterns are separated by spaces
 // instead of ";", and "*.*" means every file, as it always has in these dialogs, not only the
 // names that hold a dot.
@@ -133,6 +150,8 @@ QFileDialog* TFileDialog::window() {
     // Any name may be accepted, existing or not, and an existing one without a question.
     m_window->setFileMode(QFileDialog::AnyFile);
     m_window->setOption(QFileDialog::DontConfirmOverwrite);
+    static NameOnlyIconProvider icons;
+    m_window->setIconProvider(&icons);
 
     m_nameEdit = m_window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     // Qt selects in the list the names it reads from the field as it is typed, reading a quoted

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/files/file_io.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstddef>
 
 namespace platform {
 
@@ -15,6 +18,20 @@ namespace platform {
 // file (directory, FIFO, device, socket) or a read fails part-way; EOutOfResources("Text exceeds
 // memo capacity") when it holds more than `limit` bytes.
 QByteArray ReadScriptFile(const QString& path, qint64 limit);
+
+// A script file opened for reading in pieces, every check of ReadScriptFile before the first
+// read passed: a regular file, opened without blocking, at most `limit` bytes when opened.
+struct OpenedScript {
+    file_io::FileDescriptor file;
+    qint64 size = 0;
+};
+// Throws as ReadScriptFile does when the file cannot be opened or is already larger than `limit`.
+OpenedScript OpenScriptFile(const QString& path, qint64 limit);
+
+// Reads the next piece of an opened script, at most `size` bytes; 0 at its end. Throws
+// EFOpenError("Cannot open file " + path) when the read fails.
+std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, char* buffer,
+                            std::size_t size);
 
 // Writes `bytes` to `path` byte for byte without ever damaging what is on disk. The bytes go to a
 // temporary file beside the target, are synced and then renamed over it, with the old file's mode

@@ -6,14 +6,21 @@
 #include <QByteArrayView>
 #include <QClipboard>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QStringList>
 #include <Qsci/qsciscintillabase.h>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QTimer;
+
 namespace platform {
+
+class TTextLoad;
+class TTextSource;
 
 // The largest text, in bytes after line-break normalisation, that the editor takes: the largest
 // size that opened within ten seconds in every timing run (bench/run.sh --capacity); 320 MiB
@@ -30,6 +37,7 @@ class TMemo : public QsciScintillaBase {
 
 public:
     explicit TMemo(QWidget* parent = nullptr);
+    ~TMemo() override;
 
     QByteArray Text() const;
     qsizetype TextLength() const;
@@ -54,11 +62,33 @@ public:
     void CopySelection();
     void PasteText();
 
-    // Loads a whole script file with every line break made CR LF. A text equal to the editor's
-    // is left alone (caret, selection and undo stay); any other replaces the text, caret at the
-    // start. Throws, with the editor untouched, when the file cannot be read or its text would
-    // exceed Capacity().
+    // Loads a whole script file with every line break made CR LF, and returns when it is there.
+    // A text equal to the editor's is left alone (caret, selection and undo stay); any other
+    // replaces the text, caret at the start. Throws, with the editor untouched, when the file
+    // cannot be read or its text would exceed Capacity(). The window does not paint meanwhile:
+    // for a load the user waits on, use StartLoadText.
     void LoadText(const QString& fileName);
+    // The same load, with the file read, normalised and built into a new document on a worker
+    // thread while the window goes on painting. Throws at once, the editor untouched, when the
+    // file cannot be opened or is larger than Capacity(); otherwise returns at once. Until the
+    // load ends the wait cursor shows, the text cannot change and the window takes no input but
+    // Escape, which cancels the load (CancelLoad), and the commands that close it. LoadProgress
+    // reports a load that lasts; LoadEnded says it ended, after which FinishLoad shows the text
+    // or throws what made the load fail.
+    void StartLoadText(const QString& fileName);
+    bool IsLoading() const;
+    // The running load's file name (empty for another source) and how far it is, in percent.
+    QString LoadFileName() const { return m_loadFileName; }
+    int LoadPercent() const { return m_loadPercent < 0 ? 0 : m_loadPercent; }
+    // Waits for the running load to end, if it has not, then shows its text, or throws its error
+    // with the editor untouched. Does nothing when no load runs or it was cancelled.
+    void FinishLoad();
+    // Ends the running load at once, the editor untouched, and emits LoadEnded. A read the system
+    // never returns from is left behind on its thread, its result unused.
+    void CancelLoad();
+    // LoadText and StartLoadText from any source of bytes (they give these the opened file).
+    void LoadFrom(std::unique_ptr<TTextSource> source);
+    void StartLoadFrom(std::unique_ptr<TTextSource> source);
     // Writes the text to the file byte for byte, safely; throws when it cannot.
     void SaveText(const QString& fileName) const;
 
@@ -81,6 +111,12 @@ public:
     void SetCapacity(qsizetype capacity) { m_capacity = capacity; }
 
     bool CanUndo() const;
+
+signals:
+    // A load that has run for about 0.3 s tells how far it is, in percent, as that changes.
+    void LoadProgress(int percent);
+    // The load started by StartLoadText ended: loaded, failed or cancelled.
+    void LoadEnded();
 
 protected:
     bool event(QEvent* event) override;
@@ -123,6 +159,22 @@ private:
     // Runs an event from the user (a key, a drop), with what it types checked against the
     // capacity and any failure shown in the error box rather than let escape into Qt.
     bool userEdit(const std::function<bool()>& edit);
+    std::shared_ptr<TTextLoad> newLoad(std::unique_ptr<TTextSource> source);
+    void applyLoad(TTextLoad& load);
+    void pollLoad();
+    void stopWatchingLoad();
+    void showDocument(void* document);
+
+    // Lets a load's worker thread reach the editor to make Scintilla's loader, and no longer once
+    // the editor is gone.
+    struct LoaderLink;
+    std::shared_ptr<LoaderLink> m_loaderLink;
+    std::shared_ptr<TTextLoad> m_load;
+    std::unique_ptr<QObject> m_loadGuard;
+    QTimer* m_loadTimer = nullptr;
+    QElapsedTimer m_loadClock;
+    int m_loadPercent = -1;
+    QString m_loadFileName;
 
     // A change Scintilla is about to make, announced once it is complete.
     struct PendingChange {

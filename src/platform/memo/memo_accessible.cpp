@@ -1,9 +1,9 @@
 #include "platform/memo/memo_accessible.h"
 
 #include "editing/line_breaks.h"
+#include "platform/memo/memo.h"
 #include "platform/memo/memo_characters.h"
 #include "platform/memo/memo_text_boundaries.h"
-#include "platform/memo/memo.h"
 
 #include <QAccessibleWidget>
 #include <optional>

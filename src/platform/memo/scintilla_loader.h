@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+namespace platform::scintilla {
+
+// Scintilla's document loader, as the Scintilla 3.10 inside Debian's QScintilla 2.13 declares
+// it in ILexer.h, a header QScintilla does not install. SCI_CREATELOADER returns one: a document
+// built apart from any editor, so that it can be filled on another thread; SCI_SETDOCPOINTER
+// then shows what ConvertToDocument returns. Only the order and the signatures of the virtual
+// functions matter to the binding (tst_memo_loader proves it against the library); SCI_METHOD is
+// empty off Windows, and Sci_Position is ptrdiff_t.
+class ILoader {
+public:
+    // Drops the loader's reference: with nothing converted, the document is freed.
+    virtual int Release() = 0;
+    // Appends bytes; SC_STATUS_OK, or SC_STATUS_BADALLOC when the buffer cannot grow.
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    // The document, still holding the loader's one reference, for SCI_SETDOCPOINTER.
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    // Freed only through Release(); a non-virtual destructor adds nothing to the table.
+    ~ILoader() = default;
+};
+
+} // namespace platform::scintilla

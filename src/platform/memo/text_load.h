@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace platform {
+
+namespace scintilla {
+class ILoader;
+}
+
+// Where a load's bytes come from: an opened file, or in the tests a source that fails on cue.
+class TTextSource {
+public:
+    virtual ~TTextSource() = default;
+    // The size the source expects to give, for the progress shown and the buffer reserved; the
+    // real size may differ.
+    virtual qint64 ExpectedSize() const = 0;
+    // Reads the next bytes, at most `size`; 0 at the end. Throws the load's error on failure.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+// One load of a whole text into a new Scintilla document, made to run on a worker thread: the
+// bytes are read in fixed-size pieces into one reused buffer, their line breaks normalised in the
+// same pass, and each piece handed to Scintilla's document loader. While the pieces equal the
+// text the editor shows they are only compared, so loading the same text again allocates
+// nothing. The editor is never touched here: the thread that owns it takes the finished
+// document, or drops it with the load.
+class TTextLoad {
+public:
+    enum class Outcome { Running, Loaded, SameText, Cancelled, Failed };
+
+    // Makes Scintilla's loader, reserving room for `bytes` (SCI_CREATELOADER); null when the
+    // memory cannot be had.
+    using LoaderFactory = std::function<scintilla::ILoader*(std::size_t bytes)>;
+
+    // `shown` is the editor's text, which must not change until the load has ended.
+    TTextLoad(std::unique_ptr<TTextSource> source, LoaderFactory makeLoader, QByteArrayView shown,
+              qint64 capacity);
+    ~TTextLoad();
+    TTextLoad(const TTextLoad&) = delete;
+    TTextLoad& operator=(const TTextLoad&) = delete;
+
+    // The whole load; returns when it has ended in any way.
+    void Run();
+    // Asks the load to stop at the next piece. A read the system never returns from is not
+    // interrupted: the load then ends whenever that read does, its result unused.
+    // Once it returns, the load no longer reads the editor's text, which may then change.
+    void Cancel();
+
+    bool Finished() const { return m_finished; }
+    // Waits up to `milliseconds` for the load to end; true when it has.
+    bool WaitFinished(int milliseconds);
+    // How far it got, for a progress display: 0 to 100.
+    int Percent() const;
+
+    // After it finished: how it ended, the document on Loaded (taken once, with the one
+    // reference the caller must give to SCI_SETDOCPOINTER and then release), the error on Failed.
+    Outcome Result() const { return m_outcome; }
+    void* TakeDocument();
+    std::exception_ptr Error() const { return m_error; }
+
+    // The bytes each piece holds; small enough to stay in the cache, large enough that the
+    // per-piece cost vanishes.
+    static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
+private:
+    void load();
+    void deliver(const char* bytes, std::size_t size);
+    void addToDocument(const char* bytes, std::size_t size);
+    void addShownToDocument(qint64 size);
+    void makeDocument();
+    void finish(Outcome outcome);
+
+    std::unique_ptr<TTextSource> m_source;
+    LoaderFactory m_makeLoader;
+    QByteArrayView m_shown; // read under m_shownMutex, emptied by a cancel
+    std::mutex m_shownMutex;
+    qint64 m_capacity;
+    scintilla::ILoader* m_loader = nullptr;
+
+    qint64 m_readBytes = 0;     // read from the source
+    qint64 m_producedBytes = 0; // after normalising
+    qint64 m_documentBytes = 0; // given to the loader
+    bool m_sameSoFar = true;
+
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<qint64> m_progress{0};
+    std::atomic<bool> m_finished{false};
+    Outcome m_outcome = Outcome::Running;
+    std::exception_ptr m_error;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+};
+
+} // namespace platform

@@ -1,0 +1,441 @@
+// Loading through Scintilla's document loader: the binding to the library's interface, loads
+// that fail at every stage leaving the editor exactly as it was, and a window that goes on
+// painting, refuses edits and can cancel while a load runs, even one stuck in a read.
+#include "editing/line_breaks.h"
+#include "platform/exceptions.h"
+#include "platform/files/file_errors.h"
+#include "platform/memo/memo.h"
+#include "platform/memo/scintilla_loader.h"
+#include "platform/memo/text_load.h"
+#include "support/editor_state.h"
+#include "support/load_wait.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::TMemo;
+using test_support::EditorState;
+
+namespace {
+
+constexpr qint64 kMiB = qint64{1} << 20;
+
+// Lets a test hold a source's read until it says so, as a read stuck in the kernel would be.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    std::atomic<bool> reached{false};
+    std::atomic<bool> sourceGone{false};
+
+    void Open() {
+        {
+            const std::lock_guard lock(mutex);
+            open = true;
+        }
+        changed.notify_all();
+    }
+    void WaitOpen() {
+        reached = true;
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return open; });
+    }
+};
+
+// A text given in pieces of `step` bytes: `pattern` repeated `repeat` times, optionally failing
+// with a read error or held at a gate once `stopAt` bytes were given.
+struct Script {
+    QByteArray pattern;
+    qint64 repeat = 1;
+    std::size_t step = 4093;  // odd, so pieces end anywhere in a line break
+    qint64 expectedSize = -1; // what the source claims; the real size when negative
+    qint64 failAt = -1;
+    qint64 blockAt = -1;
+};
+
+class TScriptedSource final : public platform::TTextSource {
+public:
+    TScriptedSource(Script script, std::shared_ptr<Gate> gate)
+        : m_script(std::move(script)), m_gate(std::move(gate)) {}
+    ~TScriptedSource() override {
+        if (m_gate)
+            m_gate->sourceGone = true;
+    }
+    qint64 ExpectedSize() const override {
+        return m_script.expectedSize >= 0 ? m_script.expectedSize : total();
+    }
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (m_script.blockAt >= 0 && m_given >= m_script.blockAt && m_gate) {
+            m_gate->WaitOpen();
+            m_script.blockAt = -1;
+        }
+        if (m_script.failAt >= 0 && m_given >= m_script.failAt)
+            platform::file_errors::ThrowCannotOpen(QStringLiteral("piece.cgi"));
+        qint64 end =
+            std::min(total(), m_given + static_cast<qint64>(std::min(size, m_script.step)));
+        for (const qint64 stop : {m_script.failAt, m_script.blockAt})
+            if (stop > m_given)
+                end = std::min(end, stop);
+        const qint64 patternSize = m_script.pattern.size();
+        for (qint64 at = m_given; at < end; ++at)
+            *buffer++ = m_script.pattern[at % patternSize];
+        const qint64 given = end - m_given;
+        m_given = end;
+        return static_cast<std::size_t>(given);
+    }
+
+private:
+    qint64 total() const { return m_script.pattern.size() * m_script.repeat; }
+
+    Script m_script;
+    std::shared_ptr<Gate> m_gate;
+    qint64 m_given = 0;
+};
+
+std::unique_ptr<platform::TTextSource> source(Script script, std::shared_ptr<Gate> gate = nullptr) {
+    return std::make_unique<TScriptedSource>(std::move(script), std::move(gate));
+}
+
+QByteArray repeated(const QByteArray& pattern, qint64 repeat) {
+    return pattern.repeated(static_cast<qsizetype>(repeat));
+}
+
+// A text of several of the load's pieces, so that differences can fall in any piece.
+QByteArray largeText() {
+    return repeated("my $line = 'of a script';\r\n", 3 * platform::TTextLoad::kPieceSize / 27);
+}
+
+// How a load started in the background ended, as the main window sees it.
+struct Ending {
+    int ended = 0;
+    QString error;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Script)
+
+class TestMemoLoader : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMemo> memo;
+    std::shared_ptr<Gate> gate;
+    Ending ending;
+
+    // As the main window does: at the end of a load, show it or report why it failed.
+    void finishLikeTheWindow() {
+        connect(memo.get(), &TMemo::LoadEnded, memo.get(), [this] {
+            ++ending.ended;
+            try {
+                memo->FinishLoad();
+            } catch (const platform::Exception& error) {
+                ending.error = QString::fromUtf8(error.what());
+            }
+        });
+    }
+
+    // An editor with a text, a selection and something to undo.
+    void giveEditorHistory(const QByteArray& text) {
+        memo->SetText(text);
+        memo->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(0), "#");
+        memo->SetSelection(1, 3);
+        QVERIFY(memo->CanUndo());
+    }
+
+    bool editable() const { return memo->SendScintilla(QsciScintillaBase::SCI_GETREADONLY) == 0; }
+
+private slots:
+    void init() {
+        memo = std::make_unique<TMemo>();
+        gate = std::make_shared<Gate>();
+        ending = {};
+        finishLikeTheWindow();
+    }
+    void cleanup() {
+        memo.reset();
+        // A read left stuck by a test returns now, and its abandoned load ends on its own.
+        gate->Open();
+        QVERIFY(QTest::qWaitFor([this] { return gate->sourceGone || !gate->reached; }, 5000));
+        const bool busyCursorLeft = QApplication::overrideCursor() != nullptr;
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        QVERIFY2(!busyCursorLeft, "the busy cursor outlived a load");
+    }
+
+    void bindingMatchesTheLibrarysLoader() {
+        using Sci = QsciScintillaBase;
+        // GIVEN a loader from the library, reached only through the interface declared here
+        auto* loader = reinterpret_cast<platform::scintilla::ILoader*>(memo->SendScintilla(
+            Sci::SCI_CREATELOADER, 16UL, static_cast<long>(Sci::SC_DOCUMENTOPTION_STYLES_NONE)));
+        QVERIFY(loader != nullptr);
+        // WHEN bytes are added in two calls and the document is shown
+        QCOMPARE(loader->AddData("ab\r\n", 4), int{Sci::SC_STATUS_OK});
+        QCOMPARE(loader->AddData("c\0d", 3), int{Sci::SC_STATUS_OK});
+        void* document = loader->ConvertToDocument();
+        QVERIFY(document != nullptr);
+        memo->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL,
+                            static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
+        // THEN the editor shows exactly those bytes, as two lines, in that document
+        QCOMPARE(reinterpret_cast<void*>(memo->SendScintilla(Sci::SCI_GETDOCPOINTER)), document);
+        memo->SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL,
+                            static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
+        QCOMPARE(memo->Text(), QByteArray("ab\r\nc\0d", 7));
+        QCOMPARE(memo->SendScintilla(Sci::SCI_GETLINECOUNT), 2L);
+        // AND a loader released unconverted drops its last reference
+        auto* dropped = reinterpret_cast<platform::scintilla::ILoader*>(
+            memo->SendScintilla(Sci::SCI_CREATELOADER, 0UL, 0L));
+        QCOMPARE(dropped->AddData("x", 1), int{Sci::SC_STATUS_OK});
+        QCOMPARE(dropped->Release(), 0);
+    }
+
+    void loadGivesTheSourcesTextHoweverItDiffers_data() {
+        QTest::addColumn<QByteArray>("shown");
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray large = largeText();
+        QByteArray lastByteOther = large;
+        lastByteOther[lastByteOther.size() - 3] = 'X';
+        QByteArray middleOther = large;
+        middleOther[middleOther.size() / 2] = 'X';
+        QTest::newRow("empty editor") << QByteArray() << large;
+        QTest::newRow("differs in the first byte") << large << ("X" + large.mid(1));
+        QTest::newRow("differs in the middle piece") << large << middleOther;
+        QTest::newRow("differs in the last piece") << large << lastByteOther;
+        QTest::newRow("shown text and more") << large << (large + "1;\n");
+        QTest::newRow("a start of the shown text") << large << large.left(large.size() - 100);
+        QTest::newRow("empty file") << large << QByteArray();
+        QTest::newRow("same text with LF breaks") << QByteArray("a\r\n") << QByteArray("a\r\nb\n");
+    }
+    void loadGivesTheSourcesTextHoweverItDiffers() {
+        QFETCH(QByteArray, shown);
+        QFETCH(QByteArray, file);
+        // GIVEN an editor with a text and history
+        giveEditorHistory(shown);
+        // WHEN another text is loaded in pieces
+        memo->LoadFrom(source({file, 1, 65537}));
+        // THEN the editor holds it, normalised, caret at the start, with nothing to undo
+        QVERIFY(memo->Text() == editing::NormaliseLineBreaks(file));
+        QCOMPARE(memo->SelStart(), 0);
+        QCOMPARE(memo->SelLength(), 0);
+        QVERIFY(!memo->CanUndo());
+        // AND it edits as any text does: Return gives CR LF, and the edit can be undone
+        memo->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+        QCOMPARE(memo->Text().left(2), QByteArray("\r\n"));
+        QVERIFY(memo->CanUndo());
+    }
+
+    void sameTextAgainChangesNothing_data() {
+        QTest::addColumn<bool>("inBackground");
+        QTest::newRow("LoadFrom") << false;
+        QTest::newRow("StartLoadFrom") << true;
+    }
+    void sameTextAgainChangesNothing() {
+        QFETCH(bool, inBackground);
+        // GIVEN an editor with a text of several pieces, a selection and history
+        const QByteArray large = largeText();
+        giveEditorHistory(large);
+        const EditorState before = EditorState::of(*memo);
+        // WHEN the same text is loaded, with LF breaks this time
+        QByteArray withLf = before.text;
+        withLf.replace("\r\n", "\n");
+        if (inBackground) {
+            memo->StartLoadFrom(source({withLf}));
+            QVERIFY(test_support::WaitForLoad(*memo));
+        } else {
+            memo->LoadFrom(source({withLf}));
+        }
+        // THEN caret, selection and undo history are as they were
+        QCOMPARE(EditorState::of(*memo), before);
+        QVERIFY(ending.error.isEmpty());
+    }
+
+    void failureAtAnyStageLeavesEditorAlone_data() {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<qint64>("capacity");
+        QTest::addColumn<QString>("message");
+        const QString cannotOpen = QStringLiteral("Cannot open file piece.cgi");
+        const QString tooLarge = QStringLiteral("Text exceeds memo capacity");
+        const QByteArray line = "print 1;\n";
+        QTest::newRow("read error at the start")
+            << Script{line, 1000, 4093, -1, 0} << kMiB * 256 << cannotOpen;
+        QTest::newRow("read error after two pieces")
+            << Script{line, 400000, 4093, -1, 3 * kMiB} << kMiB * 256 << cannotOpen;
+        QTest::newRow("read error just before the end")
+            << Script{line, 1000, 4093, -1, 8999} << kMiB * 256 << cannotOpen;
+        QTest::newRow("capacity passed by the bytes read")
+            << Script{line, 400000} << kMiB * 2 << tooLarge;
+        QTest::newRow("capacity passed only by normalising")
+            << Script{"\n", 3 * kMiB / 2} << 2 * kMiB << tooLarge;
+        QTest::newRow("capacity passed by a source larger than it said")
+            << Script{line, 400000, 65536, kMiB} << kMiB * 2 << tooLarge;
+    }
+    void failureAtAnyStageLeavesEditorAlone() {
+        QFETCH(Script, script);
+        QFETCH(qint64, capacity);
+        QFETCH(QString, message);
+        // GIVEN an editor with a text, a selection and history
+        giveEditorHistory("#!/usr/bin/perl\r\nprint 0;\r\n");
+        const EditorState before = EditorState::of(*memo);
+        memo->SetCapacity(capacity);
+        // WHEN a load fails part-way, in the background as File > Open runs it
+        memo->StartLoadFrom(source(script));
+        QVERIFY(test_support::WaitForLoad(*memo));
+        // THEN its error is reported once and the editor is exactly as it was, and editable
+        QCOMPARE(ending.ended, 1);
+        QCOMPARE(ending.error, message);
+        QCOMPARE(EditorState::of(*memo), before);
+        QVERIFY(editable());
+        // AND the same failure from LoadFrom leaves it alone too
+        try {
+            memo->LoadFrom(source(script));
+            QFAIL("the load did not fail");
+        } catch (const platform::Exception& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), message);
+        }
+        QCOMPARE(EditorState::of(*memo), before);
+    }
+
+    void allocationFailureLeavesEditorAlone_data() {
+        QTest::addColumn<qint64>("claimedSize");
+        QTest::newRow("the document's buffer cannot be had") << qint64{-1};
+        QTest::newRow("the buffer cannot grow while adding") << kMiB;
+    }
+    void allocationFailureLeavesEditorAlone() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("a limited address space cannot work under AddressSanitizer");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        QSKIP("a limited address space cannot work under AddressSanitizer");
+#endif
+#endif
+        QFETCH(qint64, claimedSize);
+        giveEditorHistory("#!/usr/bin/perl\r\n");
+        const EditorState before = EditorState::of(*memo);
+        memo->SetCapacity(qint64{1} << 30);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // GIVEN room for 256 MiB more than this process has mapped
+            long pages = 0;
+            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld", &pages) != 1)
+                    pages = 0;
+                std::fclose(statm);
+            }
+            const auto limit = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + 256 * kMiB);
+            const rlimit room{limit, limit};
+            if (pages == 0 || ::setrlimit(RLIMIT_AS, &room) != 0)
+                ::_exit(3);
+            // WHEN 600 MiB of lone CRs (1.2 GiB once normalised) are loaded
+            int code = 4;
+            try {
+                memo->LoadFrom(source({"\r", 600 * kMiB, 1 << 20, claimedSize}));
+                code = 5;
+            } catch (const platform::EOutOfResources&) {
+                // THEN the load fails as too large, the editor as it was; a small load still works
+                code = EditorState::of(*memo) == before ? 0 : 6;
+                if (code == 0) {
+                    memo->LoadFrom(source({"ok\n"}));
+                    code = memo->Text() == "ok\r\n" ? 0 : 7;
+                }
+            } catch (...) {
+                code = 8;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the child died instead of failing the load");
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    void windowPaintsAndRefusesEditsDuringALoad() {
+        // GIVEN a shown editor whose load is held in the middle of a read
+        giveEditorHistory("#!/usr/bin/perl\r\n");
+        const EditorState before = EditorState::of(*memo);
+        memo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
+        int paints = 0;
+        struct PaintCounter : QObject {
+            int* count;
+            explicit PaintCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter(&paints);
+        memo->viewport()->installEventFilter(&counter);
+        memo->StartLoadFrom(source({"print 2;\n", 200000, 65536, -1, -1, kMiB}, gate));
+        QVERIFY(QTest::qWaitFor([this] { return gate->reached.load(); }, 5000));
+        // WHEN the window is asked to repaint, and the user types, pastes and clicks
+        memo->viewport()->update();
+        QVERIFY(QTest::qWaitFor([&paints] { return paints > 0; }, 5000));
+        QTest::keyClicks(memo.get(), QStringLiteral("typed"));
+        QTest::keyClick(memo.get(), Qt::Key_Backspace);
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        // THEN it painted while loading, with the wait cursor, and nothing changed the text
+        QVERIFY(memo->IsLoading());
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QCOMPARE(memo->Text(), before.text);
+        QCOMPARE(memo->SelStart(), before.selStart);
+        QCOMPARE(memo->SelLength(), before.selLength);
+        // AND once the read returns, the whole new text is there and the editor takes keys
+        gate->Open();
+        QVERIFY(test_support::WaitForLoad(*memo));
+        QVERIFY(memo->Text() == repeated("print 2;\r\n", 200000));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QTest::keyClick(memo.get(), Qt::Key_A);
+        QVERIFY(memo->Text().startsWith("aprint 2;\r\n"));
+    }
+
+    void escapeCancelsEvenAReadThatDoesNotReturn() {
+        // GIVEN a load stuck in a read after a first piece went into the new document
+        giveEditorHistory("#!/usr/bin/perl\r\n");
+        const EditorState before = EditorState::of(*memo);
+        memo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
+        memo->StartLoadFrom(source({"print 3;\n", 400000, 65536, -1, -1, 2 * kMiB}, gate));
+        QVERIFY(QTest::qWaitFor([this] { return gate->reached.load(); }, 5000));
+        // WHEN the user presses Escape
+        QTest::keyClick(memo.get(), Qt::Key_Escape);
+        // THEN the load ends at once, the editor as it was and taking keys again
+        QVERIFY(!memo->IsLoading());
+        QCOMPARE(ending.ended, 1);
+        QVERIFY(ending.error.isEmpty());
+        QCOMPARE(EditorState::of(*memo), before);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QTest::keyClick(memo.get(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(memo.get(), Qt::Key_B);
+        QVERIFY(memo->Text().endsWith("\r\nb"));
+        const QByteArray edited = memo->Text();
+        // AND when the read returns at last, the abandoned load leaves the editor alone
+        gate->Open();
+        QVERIFY(QTest::qWaitFor([this] { return gate->sourceGone.load(); }, 5000));
+        QTest::qWait(50); // any stray notice from the abandoned load would arrive now
+        QCOMPARE(memo->Text(), edited);
+        QCOMPARE(ending.ended, 1);
+    }
+
+    void editorClosedDuringALoad() {
+        // GIVEN a load stuck in a read
+        memo->StartLoadFrom(source({"print 4;\n", 400000, 65536, -1, -1, kMiB}, gate));
+        QVERIFY(QTest::qWaitFor([this] { return gate->reached.load(); }, 5000));
+        // WHEN the editor goes, as when the window is closed, and the read returns later
+        memo.reset();
+        gate->Open();
+        // THEN the abandoned load ends on its own without touching what is gone
+        QVERIFY(QTest::qWaitFor([this] { return gate->sourceGone.load(); }, 5000));
+    }
+};
+
+QTEST_MAIN(TestMemoLoader)
+#include "tst_memo_loader.moc"

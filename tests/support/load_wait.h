@@ -1,0 +1,18 @@
+#pragma once
+
+// Waiting for a load the window started (File > Open) to end, with the event loop running so
+// that the window shows its result, as it would for a user.
+
+#include "platform/memo/memo.h"
+
+#include <QTest>
+
+namespace test_support {
+
+// True once the editor's load has ended and its result is shown (or reported); false when it
+// still runs after `milliseconds`.
+inline bool WaitForLoad(const platform::TMemo& memo, int milliseconds = 20000) {
+    return QTest::qWaitFor([&memo] { return !memo.IsLoading(); }, milliseconds);
+}
+
+} // namespace test_support
