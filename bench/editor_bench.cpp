@@ -12,6 +12,7 @@
 //   editor_bench save FILE TARGET     load FILE (not timed), then Save As TARGET
 //   editor_bench insert FILE end|middle   a template button, six times
 //   editor_bench key FILE end|middle      a letter and a Return, typed in turn, six keys
+//   editor_bench letters FILE end|middle  six letters, all on the caret's line
 #include "bench_support.h"
 #include "forms/main_form/main_form.h"
 #include "platform/memo/memo.h"
@@ -133,8 +134,9 @@ void Repeat(Editor& editor, const QString& file, const char* where, Action actio
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: editor_bench open|cancel|save|insert|key FILE [TARGET|end|middle]\n");
+    std::fprintf(
+        stderr,
+        "usage: editor_bench open|cancel|save|insert|key|letters FILE [TARGET|end|middle]\n");
     return 2;
 }
 
@@ -179,6 +181,10 @@ int main(int argc, char** argv) {
             else
                 bench::TypeKey(memo, Qt::Key_Return, QStringLiteral("\r"));
         });
+    } else if (mode == QLatin1String("letters") && argc > 3) {
+        // Letters only: every key lands on the same line, a long one in the long-line case.
+        Repeat(editor, file, argv[3],
+               [memo] { bench::TypeKey(memo, Qt::Key_A, QStringLiteral("a")); });
     } else {
         return Usage();
     }

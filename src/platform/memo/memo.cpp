@@ -75,6 +75,11 @@ void TMemo::configureLook() {
     sci(SCI_SETVSCROLLBAR, 1);
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // Long lines (a base64 image, minified code in a heredoc) are measured once, not on every
+    // paint and key: the lines on screen keep their layout, and the measured widths of up to
+    // 16384 runs of text are remembered, so a key re-measures only the runs it changed.
+    sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+    sci(SCI_SETPOSITIONCACHE, 16384);
     sci(SCI_SETCARETFORE, static_cast<std::uintptr_t>(bgr(Qt::black)));
     const QPalette colours = QGuiApplication::palette();
     sci(SCI_SETSELFORE, 1, bgr(colours.color(QPalette::Active, QPalette::HighlightedText)));
