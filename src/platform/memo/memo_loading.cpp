@@ -147,9 +147,9 @@ void TMemo::StartLoadText(const QString& fileName) {
 
 void TMemo::LoadFrom(std::unique_ptr<TTextSource> source) {
     CancelLoad();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::shared_ptr<TTextLoad> load = newLoad(std::move(source));
-    load->Run();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    load->Run(); // never throws: a failure is kept for applyLoad
     QApplication::restoreOverrideCursor();
     applyLoad(*load);
 }
@@ -179,7 +179,8 @@ void TMemo::pollLoad() {
     if (!m_load)
         return stopWatchingLoad();
     if (m_load->Finished()) {
-        m_loadTimer->stop();
+        // The window takes input again whether or not a listener shows the result.
+        stopWatchingLoad();
         emit LoadEnded();
         return;
     }
