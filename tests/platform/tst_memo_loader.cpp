@@ -173,13 +173,13 @@ private slots:
     void bindingMatchesTheLibrarysLoader() {
         using Sci = QsciScintillaBase;
         // GIVEN a loader from the library, reached only through the interface declared here
-        auto* loader = reinterpret_cast<platform::scintilla::ILoader*>(memo->SendScintilla(
+        auto* loader = reinterpret_cast<Scintilla::ILoader*>(memo->SendScintilla(
             Sci::SCI_CREATELOADER, 16UL, static_cast<long>(Sci::SC_DOCUMENTOPTION_STYLES_NONE)));
         QVERIFY(loader != nullptr);
         // WHEN bytes are added in two calls and the document is shown
-        QCOMPARE(loader->AddData("ab\r\n", 4), int{Sci::SC_STATUS_OK});
-        QCOMPARE(loader->AddData("c\0d", 3), int{Sci::SC_STATUS_OK});
-        void* document = loader->ConvertToDocument();
+        QCOMPARE(platform::LoaderAddData(loader, "ab\r\n", 4), int{Sci::SC_STATUS_OK});
+        QCOMPARE(platform::LoaderAddData(loader, "c\0d", 3), int{Sci::SC_STATUS_OK});
+        void* document = platform::LoaderConvertToDocument(loader);
         QVERIFY(document != nullptr);
         memo->SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL,
                             static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
@@ -190,10 +190,10 @@ private slots:
         QCOMPARE(memo->Text(), QByteArray("ab\r\nc\0d", 7));
         QCOMPARE(memo->SendScintilla(Sci::SCI_GETLINECOUNT), 2L);
         // AND a loader released unconverted drops its last reference
-        auto* dropped = reinterpret_cast<platform::scintilla::ILoader*>(
+        auto* dropped = reinterpret_cast<Scintilla::ILoader*>(
             memo->SendScintilla(Sci::SCI_CREATELOADER, 0UL, 0L));
-        QCOMPARE(dropped->AddData("x", 1), int{Sci::SC_STATUS_OK});
-        QCOMPARE(dropped->Release(), 0);
+        QCOMPARE(platform::LoaderAddData(dropped, "x", 1), int{Sci::SC_STATUS_OK});
+        QCOMPARE(platform::LoaderRelease(dropped), 0);
     }
 
     void loadGivesTheSourcesTextHoweverItDiffers_data() {

@@ -125,11 +125,11 @@ std::shared_ptr<TTextLoad> TMemo::newLoad(std::unique_ptr<TTextSource> source) {
     // SCI_CREATELOADER makes a free-standing document, touching nothing of the editor, so the
     // worker may ask for it: Scintilla fills the buffer it reserves, a page fault for each
     // 4 KiB, which the window must not wait for.
-    auto makeLoader = [link = m_loaderLink](std::size_t bytes) -> scintilla::ILoader* {
+    auto makeLoader = [link = m_loaderLink](std::size_t bytes) -> Scintilla::ILoader* {
         const std::lock_guard lock(link->mutex);
         if (link->memo == nullptr)
             return nullptr;
-        return reinterpret_cast<scintilla::ILoader*>(
+        return reinterpret_cast<Scintilla::ILoader*>(
             link->memo->SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(bytes),
                                       static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
     };

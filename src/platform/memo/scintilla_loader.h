@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
-namespace platform::scintilla {
+// In Scintilla's own namespace, so that the type is the library's to the language and to the
+// run-time checks alike.
+namespace Scintilla {
 
 // Scintilla's document loader, as the Scintilla 3.10 inside Debian's QScintilla 2.13 declares
 // it in ILexer.h, a header QScintilla does not install. SCI_CREATELOADER returns one: a document
@@ -24,4 +26,28 @@ protected:
     ~ILoader() = default;
 };
 
-} // namespace platform::scintilla
+} // namespace Scintilla
+
+namespace platform {
+
+// Calls through the loader. The library's own type information for Scintilla's classes is
+// hidden inside it, so the sanitizers' check of dynamic types cannot match a loader to the
+// declaration above and would report every call: these calls alone skip that one check.
+#if defined(__clang__)
+#define CGI_EDITOR_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define CGI_EDITOR_NO_VPTR_CHECK
+#endif
+
+CGI_EDITOR_NO_VPTR_CHECK inline int LoaderRelease(Scintilla::ILoader* loader) {
+    return loader->Release();
+}
+CGI_EDITOR_NO_VPTR_CHECK inline int LoaderAddData(Scintilla::ILoader* loader, const char* data,
+                                                  std::ptrdiff_t length) {
+    return loader->AddData(data, length);
+}
+CGI_EDITOR_NO_VPTR_CHECK inline void* LoaderConvertToDocument(Scintilla::ILoader* loader) {
+    return loader->ConvertToDocument();
+}
+
+} // namespace platform

@@ -26,7 +26,7 @@ TTextLoad::TTextLoad(std::unique_ptr<TTextSource> source, LoaderFactory makeLoad
 
 TTextLoad::~TTextLoad() {
     if (m_loader != nullptr)
-        m_loader->Release();
+        LoaderRelease(m_loader);
 }
 
 void TTextLoad::Cancel() {
@@ -126,7 +126,7 @@ void TTextLoad::addToDocument(const char* bytes, std::size_t size) {
         if (m_cancelled)
             return;
         const std::size_t step = std::min(size - done, kPieceSize);
-        if (m_loader->AddData(bytes + done, static_cast<std::ptrdiff_t>(step)) !=
+        if (LoaderAddData(m_loader, bytes + done, static_cast<std::ptrdiff_t>(step)) !=
             QsciScintillaBase::SC_STATUS_OK)
             file_errors::ThrowTooLarge();
         m_documentBytes += static_cast<qint64>(step);
@@ -173,7 +173,7 @@ int TTextLoad::Percent() const {
 void* TTextLoad::TakeDocument() {
     if (m_outcome != Outcome::Loaded || m_loader == nullptr)
         return nullptr;
-    void* document = m_loader->ConvertToDocument();
+    void* document = LoaderConvertToDocument(m_loader);
     m_loader = nullptr;
     return document;
 }

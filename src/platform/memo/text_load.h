@@ -9,11 +9,11 @@
 #include <memory>
 #include <mutex>
 
-namespace platform {
-
-namespace scintilla {
+namespace Scintilla {
 class ILoader;
 }
+
+namespace platform {
 
 // Where a load's bytes come from: an opened file, or in the tests a source that fails on cue.
 class TTextSource {
@@ -38,7 +38,7 @@ public:
 
     // Makes Scintilla's loader, reserving room for `bytes` (SCI_CREATELOADER); null when the
     // memory cannot be had.
-    using LoaderFactory = std::function<scintilla::ILoader*(std::size_t bytes)>;
+    using LoaderFactory = std::function<Scintilla::ILoader*(std::size_t bytes)>;
 
     // `shown` is the editor's text, which must not change until the load has ended.
     TTextLoad(std::unique_ptr<TTextSource> source, LoaderFactory makeLoader, QByteArrayView shown,
@@ -83,7 +83,7 @@ private:
     QByteArrayView m_shown; // read under m_shownMutex, emptied by a cancel
     std::mutex m_shownMutex;
     qint64 m_capacity;
-    scintilla::ILoader* m_loader = nullptr;
+    Scintilla::ILoader* m_loader = nullptr;
 
     qint64 m_readBytes = 0;     // read from the source
     qint64 m_producedBytes = 0; // after normalising
