@@ -38,7 +38,9 @@ e2e_tests=()
 other_tests=()
 while read -r name; do
     case $name in
+    # Scripts that run the program itself.
     e2e_*) targets+=(cgi-editor) e2e_tests+=("$name") ;;
+    app_test_*) targets+=(cgi-editor) other_tests+=("$name") ;;
     *) targets+=("$name") other_tests+=("$name") ;;
     esac
 done < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p')

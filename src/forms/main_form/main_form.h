@@ -11,6 +11,7 @@ class TOpenDialog;
 class TSaveDialog;
 class TFindDialog;
 class TFontDialog;
+class TFileDrops;
 } // namespace platform
 
 // The main window: the template band, the editor and the commands of the menu bar and toolbar.
@@ -27,6 +28,12 @@ public:
     void SpeedButton2Click(QObject* Sender);
     void SaveAs1Click(QObject* Sender);
     void SpeedButton3Click(QObject* Sender);
+
+    // Opens a script named on the command line or dropped on the window, as File > Open does
+    // once its dialog has accepted the name: the dialog remembers it, then the editor loads it.
+    void OpenFile(const QString& fileName);
+    void FormDragDrop(QObject* Sender);
+    void Memo1DragDrop(QObject* Sender);
 
     // Exit
     void ExitProgram1Click(QObject* Sender);
@@ -67,4 +74,6 @@ private:
     platform::TSaveDialog* SaveDialog1 = nullptr;
     platform::TFindDialog* FindDialog1 = nullptr;
     platform::TFontDialog* FontDialog1 = nullptr;
+    platform::TFileDrops* m_formDrops = nullptr;
+    platform::TFileDrops* m_memoDrops = nullptr;
 };

@@ -22,3 +22,8 @@ void TForm1::SpeedButton3Click(QObject*) {
     if (SaveDialog1->Execute())
         ui->Memo1->SaveText(SaveDialog1->FileName());
 }
+
+void TForm1::OpenFile(const QString& fileName) {
+    OpenDialog1->AcceptFileName(fileName);
+    ui->Memo1->LoadText(OpenDialog1->FileName());
+}
