@@ -16,6 +16,7 @@ test_packages=(
     xvfb openbox xdotool xclip x11-utils imagemagick
     dbus at-spi2-core libglib2.0-bin
     clang libclang-rt-14-dev
+    desktop-file-utils appstream man-db groff-base shared-mime-info dpkg-dev file lintian
 )
 
 wanted=("${build_packages[@]}")
