@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder (or `cmake --build BUILD --target
 include(GNUInstallDirs)
 # package`) makes cgi-editor_VERSION_ARCH.deb from the install rules.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the editor needs: `build` for building and running it, `test` for
 # the test suites too. Does nothing (and asks for no password) when everything is there.
 #

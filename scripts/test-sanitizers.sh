@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the editor, every test and the fuzz targets with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan, runs the test suite there, then fuzzes for a short
 # while from the same build. Any sanitizer report fails the run, also one from a process whose

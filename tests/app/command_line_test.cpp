@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as the program reads it: its own options, one FILE, and Qt's options let
 // through (with their values) for QApplication.
 #include "app/command_line.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command-line cases that need no window, over the real program with no display at all:
 # --help and --version answer on standard output, a wrong command line is refused on standard
 # error with exit code 2. Were a window system touched, Qt would abort (exit 134) here.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for the end-to-end tests: a real X server (Xvfb) with a small window manager
 # (openbox), the built editor started in it, and xdotool/xclip to drive it as a person would.
 # Source this file; call e2e_begin first. Everything started is stopped on exit.

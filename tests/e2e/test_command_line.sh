@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cgi-editor [FILE]` in a real X server: FILE opens once the window shows, as File > Open opens
 # it, every failure in the same error box and the exit code still 0; a wrong command line ends
 # at once with code 2 and no window; -style and QT_STYLE_OVERRIDE win over the classic look.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hostile files through the real Open dialog: a FIFO nobody writes to, the zero device and the
 # editor's own memory file each get their error box at once and leave the editor working; a file
 # of random bytes then loads and is saved back byte for byte, with its line breaks made CR LF.

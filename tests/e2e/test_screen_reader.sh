@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view of the editor: the real program on a desktop accessibility bus (what
 # Orca talks to), asked over AT-SPI for its text, caret, character count and lines while keys
 # are typed, with offsets counted in characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: start-up state, template buttons, focus, keys, resizing.
 #include "editing/templates.h"
 #include "forms/main_form/main_form.h"

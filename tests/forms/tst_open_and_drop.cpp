@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A script named on the command line or dropped on the window opens as File > Open opens it:
 // the same text, the same error box, and the open dialog left as if the name had been accepted
 // in it. Drops of anything but one local file are refused; dragged text goes in with CR LF.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user's machine gets it: built with CPack from this build folder,
 # unpacked with dpkg-deb into a scratch folder, and checked there: the files it installs, the
 # dependencies dpkg-shlibdeps found, the desktop entry, metainfo and man page through their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's colours follow the palette: on a dark theme the caret, the text and the background
 // stay readable, and a theme changed while the program runs is followed too.
 #include "platform/memo/memo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: the clipboard and the X primary selection follow the same rules. Text goes out with the
 // host's line breaks (LF) and comes in with any line breaks made CR LF; every byte is kept, NUL
 // and bytes that are not UTF-8 included. Scintilla's own primary selection would carry CR LF and

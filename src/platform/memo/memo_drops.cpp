@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: text dragged into, out of and within the editor goes through the same conversions as the
 // clipboard, so a drop inserts CR LF line breaks as Paste does, and a drag out gives other
 // programs the host's line breaks.

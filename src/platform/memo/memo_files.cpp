@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving the editor's whole text: TMemo::LoadText and TMemo::SaveText.
 #include "editing/line_breaks.h"
 #include "platform/files/file_errors.h"
