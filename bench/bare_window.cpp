@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cold-start floor: a bare Qt 6 window holding one QScintilla widget, nothing else.
 #include <QApplication>
 #include <Qsci/qsciscintillabase.h>

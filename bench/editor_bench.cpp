@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window under a real X server, driven as a user drives it, timed until the
 // change is painted. One process per measurement, so every run starts cold and the peak
 // memory belongs to that run alone.

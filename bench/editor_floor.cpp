@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the editor is measured against: the least work the same job can take on the same
 // engine. A bare QScintilla widget in its leanest form (no styles, no change notifications),
 // fed by a plain read and a one-pass normalisation; a plain write and fsync for saving.

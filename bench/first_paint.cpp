@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cold start, from exec to the first window mapped and painted, timed from outside the program
 // so that the editor and the bare floor window are measured the same way.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-break normalisation on its own, in bytes of input per second. The common case is a
 // script written on Unix: LF only, no CR, every line break growing by one byte.
 #include "editing/chunked_line_breaks.h"

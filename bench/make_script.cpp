@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one generated benchmark input: make_script BYTES lf|crlf|mixed utf8|stray OUT
 #include "script_text.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of the editor side by side with its floor and prints one table.
 #
 #   bench/run.sh [BUILD_DIR] [--smoke] [--runs N]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the line-break conversions and checks what must hold for every text.
 #include "editing/line_breaks.h"
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads arbitrary bytes from a file into the editor and saves them again: the file written must
 // hold exactly the loaded text with its line breaks normalised, and nothing else may be left in
 // the folder. The editor lives in one offscreen application created once for the whole run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and fuzzes each for its share of the given time
 # (default 60 seconds in all), starting from the seed corpus in fuzz/corpus. The build folder is
 # build-fuzz, or $CGI_EDITOR_FUZZ_BUILD_DIR (the sanitizer run hands over its own). Inputs the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the editor needs: `build` for building and running it, `test` for
 # the test suites too. Does nothing (and asks for no password) when everything is there.
 #
@@ -16,6 +17,7 @@ test_packages=(
     xvfb openbox xdotool xclip x11-utils imagemagick
     dbus at-spi2-core libglib2.0-bin
     clang libclang-rt-14-dev
+    desktop-file-utils appstream man-db groff-base shared-mime-info dpkg-dev file lintian
 )
 
 wanted=("${build_packages[@]}")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the editor and every test with warnings as errors, and runs
 # the whole suite: logic, widget (offscreen) and end-to-end (Xvfb) tests, then the same suite
 # under AddressSanitizer and UBSan, then a short fuzzing run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the offscreen main window with seeded random sequences of its commands for SECONDS
 # (default 60), checking the editor's invariants after every step. A failure prints the seed and
 # the steps; the same seed replays them:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the editor, every test and the fuzz targets with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan, runs the test suite there, then fuzzes for a short
 # while from the same build. Any sanitizer report fails the run, also one from a process whose
@@ -38,7 +39,9 @@ e2e_tests=()
 other_tests=()
 while read -r name; do
     case $name in
+    # Scripts that run the program itself.
     e2e_*) targets+=(cgi-editor) e2e_tests+=("$name") ;;
+    app_test_*) targets+=(cgi-editor) other_tests+=("$name") ;;
     *) targets+=("$name") other_tests+=("$name") ;;
     esac
 done < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p')

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the editor's artwork and write it into resources/.
 
 Everything is drawn here pixel by pixel (glyphs) or from a few simple shapes

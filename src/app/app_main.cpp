@@ -1,17 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
 #include "platform/shell/application.h"
 #include "platform/shell/menu_forwarding.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QStyleFactory>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+namespace {
+
+// Answers --help, --version and a wrong command line before any window system is touched, so
+// that they work where no display is. Returns the exit code, or -1 to go on.
+int answerWithoutWindows(const app::CommandLine& commandLine) {
+    switch (commandLine.action) {
+    case app::CommandLine::Action::Help:
+        std::fputs(app::UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case app::CommandLine::Action::Version:
+        std::fputs(app::VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case app::CommandLine::Action::Error:
+        std::fprintf(stderr, "cgi-editor: %s\n", commandLine.error.toLocal8Bit().constData());
+        std::fputs(app::UsageText().toLocal8Bit().constData(), stderr);
+        return 2;
+    case app::CommandLine::Action::Run:
+        break;
+    }
+    return -1;
+}
+
+// The installed theme icon, or the one built in when no theme has it.
+QIcon applicationIcon() {
+    QIcon builtIn;
+    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-48.png"));
+    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-256.png"));
+    return QIcon::fromTheme(QStringLiteral("cgi-editor"), builtIn);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    const app::CommandLine commandLine = app::ParseCommandLine(arguments);
+    if (const int code = answerWithoutWindows(commandLine); code >= 0)
+        return code;
+    // A relative name is taken from the folder the program was started in, which is still the
+    // current one when the window opens it.
+    const QString& file = commandLine.file;
+
     platform::TApplication application(argc, argv);
-    // The classic three-dimensional look the layout was drawn for: raised buttons, sunken editor.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+    // The classic three-dimensional look the layout was drawn for: raised buttons, sunken editor,
+    // unless the user asked for a style of their own.
+    if (!commandLine.styleGiven && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+            QApplication::setStyle(style);
+    }
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cgi-editor"));
+    QApplication::setWindowIcon(applicationIcon());
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
@@ -26,5 +79,8 @@ int main(int argc, char** argv) {
         platform::TApplication::ShowStartupFailure(error, &error);
         return 1;
     }
-    return application.Run(form1.get());
+    if (file.isEmpty())
+        return application.Run(form1.get());
+    // Opened once the window is up, so that a failure shows over it, as from File > Open.
+    return application.Run(form1.get(), [&form1, &file] { form1->OpenFile(file); });
 }

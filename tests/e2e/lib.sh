@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for the end-to-end tests: a real X server (Xvfb) with a small window manager
 # (openbox), the built editor started in it, and xdotool/xclip to drive it as a person would.
 # Source this file; call e2e_begin first. Everything started is stopped on exit.
@@ -11,6 +12,7 @@ E2E_FAILURES=0
 E2E_PASSES=0
 E2E_PIDS=()
 E2E_MAIN_TITLE="Zindle's CGI Editor"
+E2E_ERROR_TITLE=""
 E2E_CLIENT_HEIGHT=330   # the main window's client area below the menu bar at start
 
 e2e_log() { printf '[e2e] %s\n' "$*" >&2; }
@@ -45,6 +47,9 @@ e2e_cleanup() {
 e2e_begin() {
     E2E_EDITOR=$(readlink -f "$1")
     [ -x "$E2E_EDITOR" ] || e2e_die "no editor binary at $1"
+    # The error box's caption: the application title, from the program's file name.
+    E2E_ERROR_TITLE=$(basename "$E2E_EDITOR")
+    E2E_ERROR_TITLE=${E2E_ERROR_TITLE%%.*}
     local tool
     for tool in Xvfb openbox xdotool xclip xdpyinfo import; do
         command -v "$tool" >/dev/null || e2e_die "$tool is not installed"
@@ -97,8 +102,8 @@ e2e_wm_managing() {
     kill -0 "$1" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id #"
 }
 
-# e2e_start_editor: runs the editor with the scratch folder as its current folder and waits for
-# its main window to be mapped and active.
+# e2e_start_editor [ARGUMENTS...]: runs the editor with the scratch folder as its current folder
+# and waits for its main window to be mapped and active.
 e2e_start_editor() {
     E2E_RUNS=$((${E2E_RUNS:-0} + 1))
     E2E_EXIT_FILE="$E2E_WORK/exit-code.$E2E_RUNS"
@@ -106,7 +111,7 @@ e2e_start_editor() {
     # code can be read from any subshell (a subshell cannot wait for its parent's children).
     (
         cd "$E2E_WORK" || exit 1
-        "$E2E_EDITOR" >>"$E2E_WORK/editor.log" 2>&1 &
+        "$E2E_EDITOR" "$@" >>"$E2E_WORK/editor.log" 2>&1 &
         child=$!
         trap 'kill "$child" 2>/dev/null' TERM
         wait "$child"
@@ -146,6 +151,20 @@ e2e_wait_active() { e2e_wait_for "${2:-10}" e2e_is_active "$1"; }
 e2e_frame_of() {
     e2e_wait_for 10 sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q =" || return 1
     xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
+}
+
+# e2e_error_box_says TEXT: the error box shows within seconds (a read that blocked would never
+# show it), says TEXT, and Return dismisses it.
+e2e_error_box_says() {
+    local box
+    e2e_wait_for 10 e2e_find_window "$E2E_ERROR_TITLE" || { e2e_log "  no error box"; return 1; }
+    box=$(e2e_find_window "$E2E_ERROR_TITLE")
+    e2e_activate "$box"
+    e2e_key ctrl+c
+    e2e_wait_for 5 sh -c "xclip -selection clipboard -o | grep -qF -- \"\$1\"" _ "$1" ||
+        { e2e_log "  the box does not say: $1"; e2e_clip_get >&2; return 1; }
+    e2e_key Return
+    e2e_wait_for 5 e2e_window_gone "$E2E_ERROR_TITLE"
 }
 
 e2e_activate() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The About box in a real X server: the question-mark button shows one box, centred at first and
 # later where it was left; Return and Space dismiss it, Escape does not; Alt with a letter opens
 # the main window's menu; the main window keeps working beside it and ends the program with it.

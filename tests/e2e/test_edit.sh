@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cut, Copy and Paste against the real X clipboard, the find dialog beside the main window,
 # Alt+F opening the font dialog rather than the File menu, and Alt alone then a letter opening
 # that menu.

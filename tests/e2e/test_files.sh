@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Open and Save As in a real X server: the dialogs take a typed name at once, the bytes on disk
 # are exactly the editor's, a failed Open shows the error box and keeps the text, and the
 # program leaves no settings file behind.

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hostile files through the real Open dialog: a FIFO nobody writes to, the zero device and the
 # editor's own memory file each get their error box at once and leave the editor working; a file
 # of random bytes then loads and is saved back byte for byte, with its line breaks made CR LF.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$1"
-
-ERROR_TITLE=$(basename "$E2E_EDITOR")
-ERROR_TITLE=${ERROR_TITLE%%.*}
 
 # Named in the editor's folder, so the dialog takes short names: its completer would otherwise
 # list all of /proc while the name is typed.
@@ -40,26 +38,12 @@ save_as_named() {
     e2e_key Return
 }
 
-# The error box shows within seconds (a read that blocked would never show it), says what it
-# must, and Return dismisses it.
-error_box_says() {
-    local box
-    e2e_wait_for 10 e2e_find_window "$ERROR_TITLE" || { e2e_log "  no error box"; return 1; }
-    box=$(e2e_find_window "$ERROR_TITLE")
-    e2e_activate "$box"
-    e2e_key ctrl+c
-    e2e_wait_for 5 sh -c "xclip -selection clipboard -o | grep -qF -- \"\$1\"" _ "$1" ||
-        { e2e_log "  the box does not say: $1"; e2e_clip_get >&2; return 1; }
-    e2e_key Return
-    e2e_wait_for 5 e2e_window_gone "$ERROR_TITLE"
-}
-
 e2e_start_editor
 
 for hostile in pipe.cgi zero.cgi memory.cgi; do
     open_named "$hostile"
     e2e_check "$hostile: \"Cannot open file $E2E_WORK/$hostile.\" at once" \
-        error_box_says "Cannot open file $E2E_WORK/$hostile."
+        e2e_error_box_says "Cannot open file $E2E_WORK/$hostile."
 done
 
 open_named random.cgi

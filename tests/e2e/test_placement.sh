@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where every window of the program first appears under a real window manager, counted by the
 # outer frame: the main window and the About box centred on the screen, the file, find and font
 # dialogs at ((screen width - width) / 2, (screen height - height) / 3), to the pixel.

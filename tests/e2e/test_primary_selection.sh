@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X primary selection follows the clipboard's rules: a selection is offered there with the
 # host's line breaks, and a middle click pastes it at the pointer with CR LF line breaks and every
 # byte kept, a NUL included.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view of the editor: the real program on a desktop accessibility bus (what
 # Orca talks to), asked over AT-SPI for its text, caret, character count and lines while keys
 # are typed, with offsets counted in characters.
@@ -83,6 +84,27 @@ e2e_check "the caret's line is the header line" \
 e2e_check "the line before it is the typed one, CR LF included" \
     e2e_equal "$(atspi "$app" "$memo" org.a11y.atspi.Text.GetTextBeforeOffset 8 5)" \
     "('café €\\r\\n', 0, 8)"
+
+# --- the glyph buttons: each says what it does -------------------------------------------------
+accessible_property() {
+    atspi "$app" "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$2" |
+        sed "s/^(<'\(.*\)'>,)\$/\1/"
+}
+# Prints "name|description" of every push button below PATH, depth first.
+list_buttons() {
+    local child
+    if atspi "$app" "$1" org.a11y.atspi.Accessible.GetRoleName | grep -q "('push button',)"; then
+        echo "$(accessible_property "$1" Name)|$(accessible_property "$1" Description)"
+    fi
+    for child in $(children "$app" "$1"); do list_buttons "$child"; done
+}
+buttons=$(list_buttons /org/a11y/atspi/accessible/root)
+for name in New Open "Save As" "Prohibition sign" Cut Copy Paste Find About Exit; do
+    e2e_check "a button is named \"$name\" and described" \
+        grep -qE "^$name\|.{8,}" <<<"$buttons"
+done
+no_nameless_button() { ! grep -q '^|' <<<"$buttons"; }
+e2e_check "no button is nameless" no_nameless_button
 
 # --- what a screen reader is told as the text changes: the widget test's case that needs this bus
 accessible_test="$(dirname "$E2E_EDITOR")/tests/platform_tst_memo_accessible"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The editor starts in a real X server, a template button inserts at the caret, and both ways
 # out end the program with exit code 0 and no question.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/line_breaks.h"
 #include "support/files_test_support.h"
 #include "platform/files/files.h"

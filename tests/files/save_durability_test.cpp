@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of a save's system calls, seen by wrapping them in this program (which links the file
 // library statically, so its calls land here first) and passing them on to the C library. A kill
 // cannot show a missing sync, because the kernel's cache outlives the process; a power cut can:

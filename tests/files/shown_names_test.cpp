@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages name the file whole, however odd the name: control characters (a NUL included) and
 // the marks that reverse text are written as escapes; every other character stays as it is, and
 // nothing is cut short.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box as a user meets it: shown from the main window's toolbar, dismissed with OK,
 // Return or Space, living beside the main window and ending with it.
 #include "forms/about/about.h"

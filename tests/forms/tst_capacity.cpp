@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capacity holds for every way the text grows: a paste, each template button and typing,
 // with the text at exactly the room the insertion needs and one byte short of it. Refused
 // pastes and templates show "Text exceeds memo capacity." and leave the editor as it was; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy and Paste from the Edit menu, the toolbar and their keys, with the focus in the
 // editor or elsewhere; Find with its one non-modal dialog and a working search; the Font button.
 #include "forms/main_form/main_form.h"

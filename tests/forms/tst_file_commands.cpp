@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save As from the File menu and the toolbar, with the dialogs answered as a user would
 // and every failure caught in the error box.
 #include "forms/main_form/main_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: start-up state, template buttons, focus, keys, resizing.
 #include "editing/templates.h"
 #include "forms/main_form/main_form.h"
@@ -5,6 +6,7 @@
 #include "platform/controls/notebook_and_status_bar.h"
 #include "platform/memo/memo.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -298,6 +300,43 @@ private slots:
         }
         QVERIFY(tabs->tabRect(0).left() < tabs->tabRect(1).left());
         QVERIFY(tabs->tabRect(1).left() < tabs->tabRect(2).left());
+    }
+
+    void glyphButtonsTellAScreenReaderWhatTheyDo_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                      << "New";
+        QTest::newRow("SpeedButton2") << "SpeedButton2"
+                                      << "Open";
+        QTest::newRow("SpeedButton3") << "SpeedButton3"
+                                      << "Save As";
+        QTest::newRow("SpeedButton4") << "SpeedButton4"
+                                      << "Prohibition sign";
+        QTest::newRow("SpeedButton5") << "SpeedButton5"
+                                      << "Cut";
+        QTest::newRow("SpeedButton6") << "SpeedButton6"
+                                      << "Copy";
+        QTest::newRow("SpeedButton7") << "SpeedButton7"
+                                      << "Paste";
+        QTest::newRow("SpeedButton8") << "SpeedButton8"
+                                      << "Find";
+        QTest::newRow("SpeedButton9") << "SpeedButton9"
+                                      << "Exit";
+        QTest::newRow("SpeedButton10") << "SpeedButton10"
+                                       << "About";
+    }
+    void glyphButtonsTellAScreenReaderWhatTheyDo() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        auto* widget = control<TSpeedButton>(qPrintable(button));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(accessible->text(QAccessible::Description).size() > name.size());
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        // The window has no tool tips, and the names add none.
+        QCOMPARE(widget->toolTip(), QString());
     }
 };
 

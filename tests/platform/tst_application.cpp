@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box that reports a failed command, and the start-up failure box.
 #include "platform/exceptions.h"
 #include "platform/shell/application.h"

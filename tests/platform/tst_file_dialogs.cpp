@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open and save dialogs: filters, what each remembers between showings, the read-only box,
 // the current folder and the placement, answered the way a user would.
 #include "platform/dialogs/file_dialogs.h"

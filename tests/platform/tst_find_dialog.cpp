@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The non-modal find dialog: its starting state, one instance brought to the front, its place,
 // text and options kept across closings, and its request for the next match.
 #include "platform/dialogs/find_dialog.h"

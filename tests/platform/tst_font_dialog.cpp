@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog: Qt's own dialog with the effects group and an added colour choice, opened on
 // a given font and colour and giving back what the user chose, placed by the dialog rule.
 #include "platform/dialogs/font_dialog.h"

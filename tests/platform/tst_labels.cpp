@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels whose stored font asks for a weight the installed faces lack still draw that heavy.
 #include "platform/controls/fonts.h"
 #include "platform/controls/labels.h"

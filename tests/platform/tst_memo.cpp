@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor control on its own: its text model, keys and the not-undoable replacement.
 #include "platform/memo/memo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns from the editor: characters counted as it counts them (one per
 // UTF-8 sequence, one per stray byte), the caret, the selection, and text by range and boundary.
 #include "platform/memo/memo.h"

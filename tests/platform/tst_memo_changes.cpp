@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listeners of the editor's SCN_MODIFIED signal hear of every insertion and deletion once, after
 // it is complete, however it was made, while QScintilla's own per-change work stays off.
 #include "platform/memo/memo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a script file into the editor and saving the editor's text, with real files.
 #include "editing/line_breaks.h"
 #include "platform/exceptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's font: the whole text takes face, size, weight, slant, underline and colour, and a
 // strike-out line that keeps covering the text as it is edited.
 #include "platform/memo/memo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding text in the editor: direction, case, whole words, the ends of the text, line breaks,
 // and the mark that keeps the match visible while the editor lacks the focus.
 #include "platform/memo/memo.h"

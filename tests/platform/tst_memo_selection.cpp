@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only stream selections: the keys and the mouse gesture that make a rectangular selection in
 // Scintilla (Alt+Shift+arrows, Alt+drag) select a plain stream here, so Cut removes exactly the
 // highlighted bytes and a replacement replaces exactly them.

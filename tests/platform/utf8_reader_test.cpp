@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one UTF-8 reader behind search, the accessible and the character index: strict rules, and
 // every byte that is not part of a valid sequence read as one invalid character of its own.
 #include "platform/memo/utf8_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory running out while the user handles a huge text: each case runs in a forked child whose
 // address space is limited to 1 GiB, holding 100 MB of text. Paste and Shift+Insert of a huge
 // clipboard, and Select All then Copy or Ctrl+Insert must end in the error box with "Text exceeds

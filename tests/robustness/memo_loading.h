@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Loading a file into the editor and telling how it ended, for the hostile-file tests.

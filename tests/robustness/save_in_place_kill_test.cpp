@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that must rewrite a file in place (a hard-linked file, a writable file in a folder that
 // cannot be written, a file that is a mount point), killed at random moments hundreds of times
 // over. After SIGKILL the file is whole (one of the two versions) or, when the kill cut the

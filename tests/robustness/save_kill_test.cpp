@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed with SIGKILL at a random moment, hundreds of times over: the script on disk is
 // always one of the two versions, whole, with its mode; only the temporary file of the save that
 // was cut short may be left beside it, and a save that completes leaves nothing.

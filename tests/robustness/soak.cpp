@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the real main window: seeded random sequences of its commands (typing, Return,
 // Backspace, Delete, caret moves, each template, Cut, Copy, Paste of random bytes, New, Open of
 // hostile files, Save As into a scratch folder then Open of it, Find, Undo, Redo), with the

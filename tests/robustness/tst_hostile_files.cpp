@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of file a user can point the Open dialog at: none may crash or hang the editor. Each
 // either loads, byte for byte with its line breaks normalised, or gets its message with the
 // editor's text left as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand files of random bytes, rich in line breaks, NULs and bytes that are not UTF-8, some
 // over the capacity: each loads byte for byte with its line breaks normalised, or is refused as
 // too large with the editor's text untouched.

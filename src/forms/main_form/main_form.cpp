@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/main_form/main_form.h"
 
 #include "editing/templates.h"
@@ -8,6 +9,7 @@
 #include "platform/dialogs/font_dialog.h"
 #include "platform/shell/access_keys.h"
 #include "platform/shell/bind.h"
+#include "platform/shell/file_drops.h"
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
 
@@ -60,6 +62,9 @@ void TForm1::createDialogs() {
     FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
     FontDialog1 = new platform::TFontDialog(this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
+    // Files dropped from a file manager, on the window or on the editor.
+    m_formDrops = platform::TFileDrops::Attach(this);
+    m_memoDrops = platform::TFileDrops::Attach(ui->Memo1);
 }
 
 // Every command's wiring, one line each: the menu items, the toolbar, the template buttons.
@@ -75,6 +80,8 @@ void TForm1::bindHandlers() {
     Bind(FindDialog1, &platform::TFindDialog::FindNext, this, &TForm1::FindDialog1Find);
     Bind(ui->Memo1, &platform::TMemo::LoadProgress, this, &TForm1::Memo1LoadProgress);
     Bind(ui->Memo1, &platform::TMemo::LoadEnded, this, &TForm1::Memo1LoadEnded);
+    Bind(m_formDrops, &platform::TFileDrops::Dropped, this, &TForm1::FormDragDrop);
+    Bind(m_memoDrops, &platform::TFileDrops::Dropped, this, &TForm1::Memo1DragDrop);
 
     Bind(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     Bind(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);

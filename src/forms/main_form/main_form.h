@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
@@ -11,6 +12,7 @@ class TOpenDialog;
 class TSaveDialog;
 class TFindDialog;
 class TFontDialog;
+class TFileDrops;
 } // namespace platform
 
 // The main window: the template band, the editor and the commands of the menu bar and toolbar.
@@ -30,6 +32,12 @@ public:
     // A load that lasts shows its progress in the status bar, which is empty again at its end.
     void Memo1LoadProgress(QObject* Sender);
     void Memo1LoadEnded(QObject* Sender);
+
+    // Opens a script named on the command line or dropped on the window, as File > Open does
+    // once its dialog has accepted the name: the dialog remembers it, then the editor loads it.
+    void OpenFile(const QString& fileName);
+    void FormDragDrop(QObject* Sender);
+    void Memo1DragDrop(QObject* Sender);
 
     // Exit
     void ExitProgram1Click(QObject* Sender);
@@ -70,4 +78,6 @@ private:
     platform::TSaveDialog* SaveDialog1 = nullptr;
     platform::TFindDialog* FindDialog1 = nullptr;
     platform::TFontDialog* FontDialog1 = nullptr;
+    platform::TFileDrops* m_formDrops = nullptr;
+    platform::TFileDrops* m_memoDrops = nullptr;
 };

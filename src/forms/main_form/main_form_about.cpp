@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
 #include "ui_main_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Find and Font commands and their two dialogs.
 #include "forms/main_form/main_form.h"
 #include "platform/dialogs/find_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Open and Save As commands and their two dialogs.
 #include "forms/main_form/main_form.h"
 #include "platform/dialogs/file_dialogs.h"
@@ -34,4 +35,9 @@ void TForm1::SaveAs1Click(QObject*) {
 void TForm1::SpeedButton3Click(QObject*) {
     if (SaveDialog1->Execute())
         ui->Memo1->SaveText(SaveDialog1->FileName());
+}
+
+void TForm1::OpenFile(const QString& fileName) {
+    OpenDialog1->AcceptFileName(fileName);
+    ui->Memo1->StartLoadText(OpenDialog1->FileName());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/file_dialogs.h"
 
 #include "platform/shell/window_placement.h"
@@ -211,8 +212,16 @@ void TFileDialog::prepareForShow(QFileDialog& dialog) {
     m_readOnlyBox->setChecked(m_readOnly);
 }
 
+void TFileDialog::AcceptFileName(const QString& fileName) {
+    // Taken literally, as the dialog takes a typed name: only made absolute.
+    m_fileName = fileName.startsWith(QLatin1Char('/'))
+                     ? fileName
+                     : QDir::currentPath() + QLatin1Char('/') + fileName;
+    // Relative names typed later start from the folder the user last worked in.
+    QDir::setCurrent(QFileInfo(m_fileName).absolutePath());
+}
+
 void TFileDialog::rememberAccepted(QFileDialog& dialog) {
-    m_fileName = static_cast<PlacedFileDialog&>(dialog).AcceptedName();
     const QString chosen = dialog.selectedNameFilter();
     qsizetype index = dialog.nameFilters().indexOf(chosen);
     // With the pattern part hidden, Qt may name the filter by what its box shows.
@@ -220,8 +229,7 @@ void TFileDialog::rememberAccepted(QFileDialog& dialog) {
         index = m_descriptions.indexOf(chosen);
     m_filterIndex = index < 0 ? 1 : static_cast<int>(index) + 1;
     m_readOnly = m_readOnlyBox->isChecked();
-    // Relative names typed later start from the folder the user last worked in.
-    QDir::setCurrent(QFileInfo(m_fileName).absolutePath());
+    AcceptFileName(static_cast<PlacedFileDialog&>(dialog).AcceptedName());
 }
 
 TOpenDialog::TOpenDialog(QObject* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFileDialog>
@@ -30,6 +31,9 @@ public:
 
     // The full name last accepted (empty until then).
     QString FileName() const { return m_fileName; }
+    // Takes a name as if the user had accepted it in the dialog: remembered in full, and its
+    // folder made the current one. A relative name is taken from the current folder.
+    void AcceptFileName(const QString& fileName);
 
     // Pairs of description and pattern separated by "|"; one pattern may hold several
     // separated by ";". The descriptions are what the filter box shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/font_dialog.h"
 
 #include "platform/shell/window_placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_in_place.h"
 
 #include "platform/files/file_backup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_save_target.h"
 
 #include "platform/files/file_io.h"

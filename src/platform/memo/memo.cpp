@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/memo.h"
 
 #include "editing/line_breaks.h"
@@ -80,14 +81,20 @@ void TMemo::configureLook() {
     // 16384 runs of text are remembered, so a key re-measures only the runs it changed.
     sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     sci(SCI_SETPOSITIONCACHE, 16384);
-    sci(SCI_SETCARETFORE, static_cast<std::uintptr_t>(bgr(Qt::black)));
-    const QPalette colours = QGuiApplication::palette();
-    sci(SCI_SETSELFORE, 1, bgr(colours.color(QPalette::Active, QPalette::HighlightedText)));
-    sci(SCI_SETSELBACK, 1, bgr(colours.color(QPalette::Active, QPalette::Highlight)));
-    m_fontColor = colours.color(QPalette::WindowText);
+    m_fontColor = palette().color(QPalette::WindowText);
+    applyPalette();
     keepScrollBarsShown();
     // The editor shows its selection only while it has the focus.
     sci(SCI_HIDESELECTION, hasFocus() ? 0 : 1);
+}
+
+void TMemo::applyPalette() {
+    // The caret and the selection take the palette's colours, so they stay readable on a dark
+    // theme as on the classic light one (where the caret is black).
+    const QPalette& colours = palette();
+    sci(SCI_SETCARETFORE, static_cast<std::uintptr_t>(bgr(colours.color(QPalette::Text))));
+    sci(SCI_SETSELFORE, 1, bgr(colours.color(QPalette::Active, QPalette::HighlightedText)));
+    sci(SCI_SETSELBACK, 1, bgr(colours.color(QPalette::Active, QPalette::Highlight)));
 }
 
 void TMemo::keepScrollBarsShown() {
@@ -109,13 +116,14 @@ void TMemo::applyFont() {
     sci(SCI_STYLESETITALIC, STYLE_DEFAULT, face.italic() ? 1 : 0);
     sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, face.underline() ? 1 : 0);
     sci(SCI_STYLESETFORE, STYLE_DEFAULT, bgr(m_fontColor));
-    sci(SCI_STYLESETBACK, STYLE_DEFAULT, bgr(QGuiApplication::palette().color(QPalette::Base)));
+    sci(SCI_STYLESETBACK, STYLE_DEFAULT, bgr(palette().color(QPalette::Base)));
     sci(SCI_STYLECLEARALL);
     applyStrikeOut(face.strikeOut());
 }
 
 void TMemo::SetFont(const QFont& face, const QColor& color) {
     m_fontColor = color;
+    m_fontColorChosen = true;
     setFont(face);
     applyFont();
 }
@@ -262,6 +270,13 @@ void TMemo::changeEvent(QEvent* event) {
     QsciScintillaBase::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         applyFont();
+    // A theme changed while the program runs: the background, caret and selection follow it.
+    if (event->type() == QEvent::PaletteChange) {
+        if (!m_fontColorChosen)
+            m_fontColor = palette().color(QPalette::WindowText);
+        applyPalette();
+        applyFont();
+    }
 }
 
 } // namespace platform

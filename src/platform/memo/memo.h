@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/dialogs/find_options.h"
@@ -119,6 +120,9 @@ signals:
     void LoadEnded();
 
 protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -131,6 +135,7 @@ private:
     long sci(unsigned int message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) const;
     void configureEditing();
     void configureLook();
+    void applyPalette();
     void keepScrollBarsShown();
     void applyFont();
     void configureMatchMark();
@@ -186,6 +191,8 @@ private:
     std::optional<PendingChange> m_pendingChange;
 
     QColor m_fontColor;
+    // Once a colour is chosen it stays; until then the text follows the theme.
+    bool m_fontColorChosen = false;
     qsizetype m_capacity = kMemoCapacity;
     bool m_userEditing = false;
     bool m_strikeOut = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: the capacity holds for every way the text grows. A paste or a replacement that would
 // take the text past it is refused as a whole, with the editor unchanged; typing, an input
 // method or a drop at the capacity is refused with a beep, as an edit control does when full.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: how the editor tells its listeners that its text changed.
 //
 // QScintilla answers Scintilla's own "text inserted" and "text deleted" notices by counting the

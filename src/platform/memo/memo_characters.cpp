@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/memo_characters.h"
 
 #include "platform/memo/utf8_reader.h"

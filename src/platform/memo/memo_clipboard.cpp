@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: the clipboard and the X primary selection follow the same rules. Text goes out with the
 // host's line breaks (LF) and comes in with any line breaks made CR LF; every byte is kept, NUL
 // and bytes that are not UTF-8 included. Scintilla's own primary selection would carry CR LF and
 // its middle-click paste stopped at the first NUL, so both are taken over here.
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/memo_mime.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,19 +21,31 @@ namespace {
 // the editor; other programs read the text/plain twin.
 const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
 
-QMimeData* MimeOf(const QByteArray& bytes) {
+} // namespace
+
+QMimeData* MemoMimeData(QByteArrayView bytes) {
     auto mime = std::make_unique<QMimeData>();
     mime->setText(QString::fromUtf8(editing::ToHostLineBreaks(bytes)));
-    mime->setData(kRawBytesMime, bytes);
+    mime->setData(kRawBytesMime, bytes.toByteArray());
     return mime.release();
 }
 
-} // namespace
+bool MemoCarriesText(const QMimeData* data) {
+    return data && (data->hasFormat(kRawBytesMime) || data->hasText());
+}
+
+QByteArray MemoRawBytes(const QMimeData* data) {
+    if (!data)
+        return {};
+    if (data->hasFormat(kRawBytesMime))
+        return data->data(kRawBytesMime);
+    return data->hasText() ? data->text().toUtf8() : QByteArray();
+}
 
 void TMemo::CopySelection() {
     if (SelLength() == 0)
         return;
-    QGuiApplication::clipboard()->setMimeData(MimeOf(SelText()));
+    QGuiApplication::clipboard()->setMimeData(MemoMimeData(SelText()));
 }
 
 void TMemo::CutSelection() {
@@ -46,14 +60,7 @@ void TMemo::PasteText() {
 }
 
 void TMemo::pasteFrom(QClipboard::Mode mode) {
-    const QMimeData* clip = QGuiApplication::clipboard()->mimeData(mode);
-    if (!clip)
-        return;
-    QByteArray bytes;
-    if (clip->hasFormat(kRawBytesMime))
-        bytes = clip->data(kRawBytesMime);
-    else if (clip->hasText())
-        bytes = clip->text().toUtf8();
+    const QByteArray bytes = MemoRawBytes(QGuiApplication::clipboard()->mimeData(mode));
     if (bytes.isEmpty())
         return;
     // Making the line breaks CR LF never shortens the text: a clipboard too large as it is
@@ -69,7 +76,7 @@ void TMemo::offerPrimarySelection() {
     if (!clipboard->supportsSelection() || SelLength() == 0)
         return;
     try {
-        clipboard->setMimeData(MimeOf(SelText()), QClipboard::Selection);
+        clipboard->setMimeData(MemoMimeData(SelText()), QClipboard::Selection);
     } catch (const std::bad_alloc&) {
         // Selecting must never fail: a selection too large to copy is simply not offered.
     }

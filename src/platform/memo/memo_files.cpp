@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the editor's whole text: TMemo::SaveText (loading is in memo_loading.cpp).
 #include "platform/files/files.h"
 #include "platform/memo/memo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: the strike-out line. Scintilla's styles have bold, italic and underline but no
 // strike-out, so an indicator over the whole text draws it.
 #include "platform/memo/memo.h"

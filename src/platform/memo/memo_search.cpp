@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: finding text, and the mark that keeps the last match visible while the find dialog
 // has the focus (the editor hides its own selection then).
 #include "editing/line_breaks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: only stream selections. Scintilla also offers rectangular selections (Alt+drag,
 // Alt+Shift+arrows) and several selections at once; the edit commands cut, copy and replace one
 // range of bytes, so with either of those they would act on something other than what is

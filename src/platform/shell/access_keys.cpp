@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/access_keys.h"
 
 #include "platform/shell/menu_focus_return.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/application.h"
 
 #include "platform/exceptions.h"
@@ -5,6 +6,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 #include <cxxabi.h>
 #include <memory>
@@ -75,9 +77,12 @@ protected:
 
 } // namespace
 
-int TApplication::Run(QWidget* mainForm) {
+int TApplication::Run(QWidget* mainForm, const std::function<void()>& afterShow) {
     mainForm->installEventFilter(new MainFormCloseWatcher(mainForm));
     mainForm->show();
+    // Queued, so that the window is on the screen before anything the step may report.
+    if (afterShow)
+        QTimer::singleShot(0, mainForm, [afterShow] { Guard(afterShow); });
     return exec();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QApplication>
@@ -23,8 +24,9 @@ public:
     static QString Title();
 
     // Shows the main form (which places itself) and runs the message loop until it closes;
-    // closing the main form ends the program whatever other windows are open.
-    int Run(QWidget* mainForm);
+    // closing the main form ends the program whatever other windows are open. `afterShow`, when
+    // given, runs once the loop has started, with any failure shown in the error box.
+    int Run(QWidget* mainForm, const std::function<void()>& afterShow = {});
 
     // Runs a handler; an exception escaping it is shown in the error box and swallowed, so the
     // message loop carries on with whatever state the failure left.

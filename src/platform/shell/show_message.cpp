@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/show_message.h"
 
 #include "platform/shell/application.h"

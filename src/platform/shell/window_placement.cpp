@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/window_placement.h"
 
 #include "platform/shell/frame_extents.h"

@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package: `cpack -G DEB` in the build folder (or `cmake --build BUILD --target
+include(GNUInstallDirs)
+# package`) makes cgi-editor_VERSION_ARCH.deb from the install rules.
+
+# Debian wants its manual pages and changelog compressed, reproducibly (no name, no time).
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
+foreach(pair "resources/cgi-editor.1|cgi-editor.1.gz" "resources/debian/changelog|changelog.gz")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 compressed)
+    add_custom_command(OUTPUT ${packaging_out}/${compressed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_out}
+        COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_SOURCE_DIR}/${source} > ${packaging_out}/${compressed}
+        DEPENDS ${CMAKE_SOURCE_DIR}/${source} VERBATIM)
+    list(APPEND packaging_files ${packaging_out}/${compressed})
+endforeach()
+add_custom_target(packaging_files ALL DEPENDS ${packaging_files})
+
+install(FILES ${packaging_out}/cgi-editor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging_out}/changelog.gz ${CMAKE_SOURCE_DIR}/resources/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/resources/org.example.cgi_editor.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME cgi-editor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Zindle <editor@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for Perl CGI scripts")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/cgi-editor/")
+# The summary is the synopsis line; this is the long description under it.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A small, fast desktop editor for Perl scripts that run as CGI programs.\n"
+    "Template buttons insert common Perl and CGI statements at the caret;\n"
+    "scripts are opened and saved as plain text with CR LF line breaks.")
+# The libraries the program links come from dpkg-shlibdeps; Qt's platform plugins are loaded at
+# run time, so their package is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// What the command line asks for. Qt's own options (-style, -platform, -display, ...) are let
+// through for QApplication and only noted, so that the classic look can give way to a style the
+// user chose.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    // The script to open, as given (relative names are taken from the current folder later).
+    QString file;
+    // For Error: one line saying what is wrong.
+    QString error;
+    bool styleGiven = false;
+};
+
+// Parses the arguments after the program's name. Needs no application object, so --help and
+// --version work where no display is.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// "Usage: ..." with the options; printed by --help and after an error.
+QString UsageText();
+// "cgi-editor VERSION".
+QString VersionText();
+
+} // namespace app

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# `cgi-editor [FILE]` in a real X server: FILE opens once the window shows, as File > Open opens
+# it, every failure in the same error box and the exit code still 0; a wrong command line ends
+# at once with code 2 and no window; -style and QT_STYLE_OVERRIDE win over the classic look.
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$1"
+
+mkdir "$E2E_WORK/site" "$E2E_WORK/folder.pl"
+printf '#!/usr/bin/perl\nprint "lf";\n' >"$E2E_WORK/site/unix.pl"
+printf 'print "relative";\r\n' >"$E2E_WORK/site/relative.cgi"
+printf 'print "other";\n' >"$E2E_WORK/site/other.pl"
+mkfifo "$E2E_WORK/pipe.cgi"
+
+# The editor's whole text as the clipboard gets it (the host's LF line breaks).
+editor_text_is() {
+    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
+    e2e_key ctrl+a ctrl+c
+    e2e_wait_for 5 e2e_clipboard_is "$1"
+}
+
+exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
+
+no_error_box() { ! e2e_wait_for 1 e2e_find_window "$E2E_ERROR_TITLE"; }
+
+# --- the table: FILE | the error box's text (empty: none) | the editor's text afterwards -------
+header='#!/usr/bin/perl\n'
+while IFS='|' read -r file box text; do
+    [ -z "$file" ] && continue
+    e2e_start_editor "$file"
+    if [ -n "$box" ]; then
+        e2e_check "[$file] the error box says \"$box\"" e2e_error_box_says "$box"
+    else
+        e2e_check "[$file] no error box" no_error_box
+    fi
+    e2e_check "[$file] the editor holds the text" editor_text_is "$text"
+    exit_button
+    e2e_check "[$file] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
+done <<CASES
+$E2E_WORK/site/unix.pl||#!/usr/bin/perl\nprint "lf";\n
+site/relative.cgi||print "relative";\n
+missing.pl|Cannot open file $E2E_WORK/missing.pl.|$header
+folder.pl|Cannot open file $E2E_WORK/folder.pl.|$header
+pipe.cgi|Cannot open file $E2E_WORK/pipe.cgi.|$header
+CASES
+
+e2e_start_editor
+e2e_check "[no argument] no error box" no_error_box
+e2e_check "[no argument] the start-up text" editor_text_is "$header"
+# Without an icon of its own the window would carry none, and the desktop would show a generic one.
+window_has_our_icon() {
+    xprop -id "$(e2e_find_window "$E2E_MAIN_TITLE")" _NET_WM_ICON | grep -q 'Icon (48 x 48)'
+}
+e2e_check "[no argument] the window has the program's icon" window_has_our_icon
+exit_button
+e2e_check "[no argument] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
+
+# --- afterwards: CR LF in the editor, and the dialogs in FILE's folder -------------------------
+e2e_start_editor site/unix.pl
+# Save As with a bare name: it lands in FILE's folder, which became the current one.
+e2e_click_main $((56 + 12)) $((5 + 12))
+e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
+e2e_type "saved.pl"
+e2e_key Return
+e2e_check "the LF script was held with CR LF breaks and saved in its own folder" \
+    e2e_wait_for 10 e2e_file_is "$E2E_WORK/site/saved.pl" '#!/usr/bin/perl\r\nprint "lf";\r\n'
+# Open starts with FILE's name, in FILE's folder: a bare name typed over it is found there.
+e2e_click_main $((32 + 12)) $((5 + 12))
+e2e_wait_for 10 e2e_find_window "Open" || e2e_die "the Open dialog did not appear"
+e2e_key ctrl+c
+e2e_check "the Open dialog starts with FILE's name" e2e_wait_for 5 e2e_clipboard_is 'unix.pl'
+e2e_key ctrl+a
+e2e_type "other.pl"
+e2e_key Return
+e2e_check "a bare name opens from FILE's folder" editor_text_is 'print "other";\n'
+exit_button
+e2e_wait_editor_exit 10 >/dev/null
+
+# --- a wrong command line: exit 2 at once, and no window ------------------------------------
+for arguments in "a.pl b.pl" "--bogus" "-x site/unix.pl"; do
+    # shellcheck disable=SC2086 # the words are the arguments
+    (cd "$E2E_WORK" && timeout 10 "$E2E_EDITOR" $arguments >/dev/null 2>"$E2E_WORK/wrong.err")
+    code=$?
+    e2e_check "[$arguments] exit code 2" e2e_equal "$code" 2
+    e2e_check "[$arguments] no window was shown" e2e_window_gone "$E2E_MAIN_TITLE"
+done
+
+# --- styles: the classic look unless one is asked for -----------------------------------------
+# The toolbar's left part, without the editor's blinking caret.
+toolbar_shot() {
+    local id x y w h
+    id=$(e2e_find_window "$E2E_MAIN_TITLE")
+    read -r x y w h <<<"$(e2e_geometry "$id")"
+    import -display "$E2E_DISPLAY" -window root -crop "176x50+$x+$((y + h - E2E_CLIENT_HEIGHT))" \
+        +repage "$1"
+}
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+different_pictures() { ! same_picture "$@"; }
+export -f toolbar_shot same_picture e2e_geometry e2e_find_window
+export E2E_DISPLAY E2E_MAIN_TITLE E2E_CLIENT_HEIGHT
+shoot() {
+    local shot=$1; shift
+    e2e_start_editor "$@"
+    # Painted when two shots in a row agree.
+    toolbar_shot "$E2E_WORK/$shot.png"
+    e2e_wait_for 5 bash -c 'toolbar_shot "$1.next.png" && same_picture "$1.png" "$1.next.png" ||
+        { mv "$1.next.png" "$1.png"; exit 1; }' _ "$E2E_WORK/$shot"
+    exit_button
+    e2e_wait_editor_exit 10 >/dev/null
+}
+
+shoot classic
+shoot windows -style windows
+shoot fusion -style fusion
+QT_STYLE_OVERRIDE=fusion shoot override
+e2e_check "-style windows looks as the classic default" \
+    same_picture "$E2E_WORK/classic.png" "$E2E_WORK/windows.png"
+e2e_check "-style fusion is not overridden by the classic look" \
+    different_pictures "$E2E_WORK/classic.png" "$E2E_WORK/fusion.png"
+e2e_check "QT_STYLE_OVERRIDE=fusion gives the same look as -style fusion" \
+    same_picture "$E2E_WORK/fusion.png" "$E2E_WORK/override.png"
+
+e2e_end

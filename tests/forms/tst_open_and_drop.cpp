@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A script named on the command line or dropped on the window opens as File > Open opens it:
+// the same text, the same error box, and the open dialog left as if the name had been accepted
+// in it. Drops of anything but one local file are refused; dragged text goes in with CR LF.
+#include "forms/main_form/main_form.h"
+#include "platform/dialogs/file_dialogs.h"
+#include "platform/memo/memo.h"
+#include "platform/shell/application.h"
+#include "support/load_wait.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+using platform::TApplication;
+using platform::TFileDialog;
+using platform::TMemo;
+
+namespace {
+
+const QByteArray kStartText = "#!/usr/bin/perl\r\n";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What a fresh main window shows after one way of opening a name.
+struct Outcome {
+    QByteArray text;
+    QStringList boxes;
+    QString rememberedName;
+    QString currentFolder;
+};
+
+enum class Target { Form, Memo };
+
+} // namespace
+
+class TestOpenAndDrop : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TForm1> form;
+    TMemo* memo = nullptr;
+    QString startFolder;
+    QStringList boxes;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+    TFileDialog* openDialog() const {
+        return form->findChild<TFileDialog*>(QStringLiteral("OpenDialog1"));
+    }
+
+    void newForm() {
+        form = std::make_unique<TForm1>();
+        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+    }
+
+    // What the window shows once any load it started has ended.
+    Outcome outcome() const {
+        QCoreApplication::processEvents();
+        [[maybe_unused]] const bool ended = test_support::WaitForLoad(*memo);
+        return {memo->Text(), boxes, openDialog()->FileName(), QDir::currentPath()};
+    }
+
+    // File > Open with `name` typed into the dialog and accepted.
+    void openThroughTheMenu(const QString& name) {
+        QTimer::singleShot(0, form.get(), [name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Open)
+                ->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        form->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    }
+
+    // Where drags arrive: the window itself, or the editor's viewport.
+    QWidget* dropTarget(Target target) const {
+        return target == Target::Form ? static_cast<QWidget*>(form.get()) : memo->viewport();
+    }
+
+    // Drags `data` over the target and drops it there; false when the drag was refused.
+    bool dragAndDrop(Target target, const QMimeData& data, QPoint at = {20, 20}) {
+        QWidget* widget = dropTarget(target);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        if (!enter.isAccepted() || !move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(widget, &leave);
+            return false;
+        }
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+        // The file opens once the drop is over.
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
+    }
+
+    static QMimeData* files(const QList<QUrl>& urls) {
+        auto* data = new QMimeData;
+        data->setUrls(urls);
+        return data;
+    }
+
+private slots:
+    void initTestCase() { startFolder = QDir::currentPath(); }
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QVERIFY(QDir::setCurrent(folder->path()));
+        boxes.clear();
+        TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
+            boxes << box.windowTitle() + QLatin1Char('|') + box.text();
+        });
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("site")));
+        writeFile(path("site/unix.pl"), "#!/usr/bin/perl\nprint 1;\n");
+        writeFile(path("site/empty.cgi"), "");
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("site/folder.pl")));
+        QCOMPARE(::mkfifo(qPrintable(path("site/pipe.cgi")), 0600), 0);
+        newForm();
+    }
+    void cleanup() {
+        form.reset();
+        TApplication::SetMessageBoxHookForTesting({});
+        QDir::setCurrent(startFolder);
+        folder.reset();
+    }
+
+    void openFileDoesWhatFileOpenDoes_data() {
+        QTest::addColumn<QString>("name");
+        // The open dialog itself enters a folder instead of accepting its name.
+        QTest::addColumn<bool>("dialogTakesIt");
+        QTest::newRow("script with LF breaks") << "site/unix.pl" << true;
+        QTest::newRow("empty file") << "site/empty.cgi" << true;
+        QTest::newRow("missing file") << "site/missing.pl" << true;
+        QTest::newRow("directory") << "site/folder.pl" << false;
+        QTest::newRow("FIFO") << "site/pipe.cgi" << true;
+        QTest::newRow("dot-dot in the name") << "site/../site/unix.pl" << true;
+    }
+    void openFileDoesWhatFileOpenDoes() {
+        QFETCH(QString, name);
+        QFETCH(bool, dialogTakesIt);
+        // GIVEN what File > Open makes of the name, typed relative to the current folder
+        if (dialogTakesIt)
+            openThroughTheMenu(name);
+        const Outcome byMenu = outcome();
+        QVERIFY(QDir::setCurrent(folder->path()));
+        boxes.clear();
+        newForm();
+        // WHEN a fresh window opens the same relative name as the command line does
+        TApplication::Guard([&] { form->OpenFile(name); });
+        const Outcome byName = outcome();
+        // THEN text, error boxes, the dialog's memory and the current folder are all the same
+        if (dialogTakesIt) {
+            QCOMPARE(byName.text, byMenu.text);
+            QCOMPARE(byName.boxes, byMenu.boxes);
+            QCOMPARE(byName.rememberedName, byMenu.rememberedName);
+            QCOMPARE(byName.currentFolder, byMenu.currentFolder);
+        }
+        // AND they are what File > Open is known to do
+        QCOMPARE(byName.rememberedName, path(name));
+        QCOMPARE(byName.currentFolder, path("site"));
+        if (name.endsWith(QLatin1String("unix.pl")))
+            QCOMPARE(byName.text, QByteArray("#!/usr/bin/perl\r\nprint 1;\r\n"));
+        else if (name == QLatin1String("site/empty.cgi"))
+            QCOMPARE(byName.text, QByteArray());
+        else
+            QCOMPARE(byName.boxes, QStringList{TApplication::Title() + "|Cannot open file " +
+                                               path(name) + "."});
+    }
+
+    void theNextOpenStartsFromTheGivenFile() {
+        // GIVEN a script opened by name
+        form->OpenFile(QStringLiteral("site/unix.pl"));
+        QVERIFY(test_support::WaitForLoad(*memo));
+        // WHEN File > Open is used next
+        QString startName;
+        QString dialogFolder;
+        QTimer::singleShot(0, form.get(), [&startName, &dialogFolder] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            startName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            dialogFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        form->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+        // THEN the dialog starts with that file's name, in its folder
+        QCOMPARE(startName, QStringLiteral("unix.pl"));
+        QCOMPARE(dialogFolder, path("site"));
+        QVERIFY(boxes.isEmpty());
+    }
+
+    void oneDroppedFileOpens_data() {
+        QTest::addColumn<Target>("target");
+        QTest::newRow("on the window") << Target::Form;
+        QTest::newRow("on the editor") << Target::Memo;
+    }
+    void oneDroppedFileOpens() {
+        QFETCH(Target, target);
+        std::unique_ptr<QMimeData> data(files({QUrl::fromLocalFile(path("site/unix.pl"))}));
+        QVERIFY(dragAndDrop(target, *data));
+        // The drop opens the file once the drag has finished, then loads it as File > Open does.
+        QTRY_COMPARE(memo->Text(), QByteArray("#!/usr/bin/perl\r\nprint 1;\r\n"));
+        QCOMPARE(openDialog()->FileName(), path("site/unix.pl"));
+        QVERIFY(boxes.isEmpty());
+    }
+
+    void aDroppedFileThatCannotOpenIsReported_data() { oneDroppedFileOpens_data(); }
+    void aDroppedFileThatCannotOpenIsReported() {
+        QFETCH(Target, target);
+        std::unique_ptr<QMimeData> data(files({QUrl::fromLocalFile(path("site/pipe.cgi"))}));
+        QVERIFY(dragAndDrop(target, *data));
+        QCOMPARE(boxes, QStringList{TApplication::Title() + "|Cannot open file " +
+                                    path("site/pipe.cgi") + "."});
+        QCOMPARE(memo->Text(), kStartText);
+    }
+
+    void otherDropsAreRefused_data() {
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<QList<QUrl>>("urls");
+        const QList<QUrl> two{QUrl::fromLocalFile(QStringLiteral("/tmp/a.pl")),
+                              QUrl::fromLocalFile(QStringLiteral("/tmp/b.pl"))};
+        const QList<QUrl> remote{QUrl(QStringLiteral("https://www.example.org/script.pl"))};
+        QTest::newRow("two files on the window") << Target::Form << two;
+        QTest::newRow("two files on the editor") << Target::Memo << two;
+        QTest::newRow("web address on the window") << Target::Form << remote;
+        QTest::newRow("web address on the editor") << Target::Memo << remote;
+    }
+    void otherDropsAreRefused() {
+        QFETCH(Target, target);
+        QFETCH(QList<QUrl>, urls);
+        memo->SetSelection(2, 3);
+        std::unique_ptr<QMimeData> data(files(urls));
+        // A browser offers the address as text too; the editor must not take that either.
+        data->setText(urls.first().toString());
+        QVERIFY(!dragAndDrop(target, *data));
+        QCOMPARE(memo->Text(), kStartText);
+        QCOMPARE(memo->SelStart(), 2);
+        QCOMPARE(openDialog()->FileName(), QString());
+        QVERIFY(boxes.isEmpty());
+    }
+
+    void droppedTextGoesInWithCrLf() {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QMimeData data;
+        data.setText(QStringLiteral("print 1;\nprint 2;\rprint 3;\r\n"));
+        // Dropped at the very start of the text.
+        QVERIFY(dragAndDrop(Target::Memo, data, {1, 1}));
+        QCOMPARE(memo->Text(), "print 1;\r\nprint 2;\r\nprint 3;\r\n" + kStartText);
+        QVERIFY(boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestOpenAndDrop)
+#include "tst_open_and_drop.moc"

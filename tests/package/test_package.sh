@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package as a user's machine gets it: built with CPack from this build folder,
+# unpacked with dpkg-deb into a scratch folder, and checked there: the files it installs, the
+# dependencies dpkg-shlibdeps found, the desktop entry, metainfo and man page through their
+# validators, "Open With" for a Perl script, the program itself, and lintian.
+#   test_package.sh BUILD_FOLDER VERSION
+set -u
+build=$(readlink -f "$1")
+version=$2
+work=$(mktemp -d /tmp/cgi-editor-package.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() {
+    local what=$1; shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+die() { echo "FATAL: $*"; exit 1; }
+
+for tool in cpack dpkg-deb desktop-file-validate update-desktop-database appstreamcli man gio \
+    lintian; do
+    command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps.sh test)"
+done
+
+# --- build and unpack ---------------------------------------------------------------------------
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; die "cpack failed"; }
+deb=$(ls "$work"/out/cgi-editor_*.deb 2>/dev/null | head -1)
+[ -f "$deb" ] || { cat "$work/cpack.log"; die "no cgi-editor_*.deb was made"; }
+check "the package is named cgi-editor_VERSION_ARCH.deb" \
+    test "$(basename "$deb")" = "cgi-editor_${version}_$(dpkg --print-architecture).deb"
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || die "dpkg-deb -x failed"
+
+# --- the files --------------------------------------------------------------------------------
+expected="./usr/bin/cgi-editor
+./usr/share/applications/cgi-editor.desktop
+./usr/share/doc/cgi-editor/changelog.gz
+./usr/share/doc/cgi-editor/copyright
+./usr/share/icons/hicolor/256x256/apps/cgi-editor.png
+./usr/share/icons/hicolor/48x48/apps/cgi-editor.png
+./usr/share/icons/hicolor/scalable/apps/cgi-editor.svg
+./usr/share/man/man1/cgi-editor.1.gz
+./usr/share/metainfo/org.example.cgi_editor.metainfo.xml"
+actual=$(cd "$root" && find . -type f | LC_ALL=C sort)
+check "it installs exactly the program, its desktop files, documentation and icons" \
+    test "$actual" = "$expected"
+[ "$actual" = "$expected" ] || diff <(echo "$expected") <(echo "$actual")
+check "the program is executable and stripped" \
+    sh -c 'test -x "$1" && ! file "$1" | grep -q "not stripped"' _ "$root/usr/bin/cgi-editor"
+check "the copyright names the GPL 3 or later" \
+    grep -q '^License: GPL-3.0+$' "$root/usr/share/doc/cgi-editor/copyright"
+check "the changelog is compressed and names this version" \
+    sh -c 'zcat "$1" | head -1 | grep -qF "cgi-editor ($2)"' _ \
+    "$root/usr/share/doc/cgi-editor/changelog.gz" "$version"
+
+check "the description is a synopsis and three plain lines" test "$(dpkg-deb -f "$deb" Description)" = \
+"editor for Perl CGI scripts
+ A small, fast desktop editor for Perl scripts that run as CGI programs.
+ Template buttons insert common Perl and CGI statements at the caret;
+ scripts are opened and saved as plain text with CR LF line breaks."
+
+# --- the dependencies -------------------------------------------------------------------------
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscintilla2-qt6-15 \
+    qt6-qpa-plugins; do
+    check "it depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
+done
+check "the library versions come from dpkg-shlibdeps" grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$depends"
+
+# --- desktop entry, metainfo, man page -------------------------------------------------------
+desktop="$root/usr/share/applications/cgi-editor.desktop"
+check "desktop-file-validate passes" desktop-file-validate "$desktop"
+check "the entry takes one file" grep -qx 'Exec=cgi-editor %f' "$desktop"
+check "the entry is a text editor" grep -qE '^Categories=(.*;)?TextEditor;' "$desktop"
+for type in application/x-perl text/plain; do
+    check "the entry opens $type" grep -qE "^MimeType=(.*;)?$type;" "$desktop"
+done
+check "appstreamcli validate passes" appstreamcli validate --no-net --pedantic \
+    "$root/usr/share/metainfo/org.example.cgi_editor.metainfo.xml"
+manual=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/cgi-editor.1.gz" 2>"$work/man.err")
+check "man -l reads the page without complaint" test -n "$manual" -a ! -s "$work/man.err"
+for section in NAME SYNOPSIS OPTIONS FILES "LINE BREAKS" "EXIT STATUS"; do
+    check "the man page has $section" grep -qx "$section" <<<"$manual"
+done
+check "the man page tells how to run a CR LF script" grep -qF 'perl script.cgi' <<<"$manual"
+
+# --- Open With: what a file manager offers for a Perl script -----------------------------------
+printf '#!/usr/bin/perl\nprint "Content-type: text/plain\\n\\n";\n' >"$work/form.cgi"
+printf 'print 1;\n' >"$work/plain.pl"
+# As on a machine where it is installed: the program on the PATH (GLib offers no entry whose
+# program it cannot find), and the MIME index that the desktop-file-utils trigger builds.
+update-desktop-database "$root/usr/share/applications" || die "update-desktop-database failed"
+export PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$root/usr/share:/usr/share" \
+    XDG_DATA_HOME="$work/home-data" XDG_CONFIG_HOME="$work/home-config" \
+    XDG_CONFIG_DIRS="$work/no-config"
+for script in form.cgi plain.pl; do
+    type=$(gio info -a standard::content-type "$work/$script" | sed -n 's/^ *standard::content-type: //p')
+    check "$script is $type, which the entry names" grep -qE "^MimeType=(.*;)?$type;" "$desktop"
+    check "gio offers the editor for $script ($type)" \
+        sh -c 'gio mime "$1" | grep -q "cgi-editor.desktop"' _ "$type"
+done
+
+# --- the program from the package runs --------------------------------------------------------
+check "the packaged program answers --version without a display" \
+    test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/cgi-editor" --version)" = \
+    "cgi-editor $version"
+
+# --- lintian: no errors; the rest is listed ----------------------------------------------------
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
+sed 's/^/lintian: /' "$work/lintian.txt"
+check "lintian reports no errors" sh -c '! grep -q "^E:" "$1"' _ "$work/lintian.txt"
+
+[ "$failures" -eq 0 ] && echo "all passed"
+[ "$failures" -eq 0 ]
