@@ -9,8 +9,8 @@ class TForm1;
 namespace platform {
 class TOpenDialog;
 class TSaveDialog;
-class TFindDialog;
-class TFontDialog;
+class TLazyFindDialog;
+class TLazyFontDialog;
 } // namespace platform
 
 // The main window: the template band, the editor and the commands of the menu bar and toolbar.
@@ -68,6 +68,6 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;
     platform::TSaveDialog* SaveDialog1 = nullptr;
-    platform::TFindDialog* FindDialog1 = nullptr;
-    platform::TFontDialog* FontDialog1 = nullptr;
+    platform::TLazyFindDialog* FindDialog1 = nullptr;
+    platform::TLazyFontDialog* FontDialog1 = nullptr;
 };
