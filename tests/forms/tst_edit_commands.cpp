@@ -286,6 +286,44 @@ private slots:
 
     // ---- Find ---------------------------------------------------------------------------------
 
+    // A new window builds no dialog; each is built by its command, named for the tests and the
+    // desktop, and the same one serves every later showing.
+    void dialogsAreBuiltOnFirstUseAndThenReused() {
+        TForm1 fresh;
+        QVERIFY(fresh.findChildren<QDialog*>().isEmpty());
+
+        fresh.findChild<QAction*>(QStringLiteral("Find1"))->trigger();
+        const auto finds = fresh.findChildren<TFindDialog*>();
+        QCOMPARE(finds.size(), 1);
+        QCOMPARE(finds.first()->objectName(), QStringLiteral("FindDialog1"));
+        QCOMPARE(finds.first()->parentWidget(), &fresh);
+        QVERIFY(finds.first()->isVisible());
+        QVERIFY(fresh.findChildren<TFontDialog*>().isEmpty());
+        finds.first()->SetFindText(QStringLiteral("kept"));
+        finds.first()->close();
+        fresh.findChild<QAction*>(QStringLiteral("Find1"))->trigger();
+        QCOMPARE(fresh.findChildren<TFindDialog*>(), finds);
+        QCOMPARE(finds.first()->FindText(), QStringLiteral("kept"));
+        finds.first()->close();
+
+        QList<QWidget*> fontsSeen;
+        for (int showing = 0; showing < 2; ++showing) {
+            onNextModal([&](QWidget* modal) {
+                QVERIFY(qobject_cast<TFontDialog*>(modal));
+                QCOMPARE(modal->objectName(), QStringLiteral("FontDialog1"));
+                QCOMPARE(modal->parentWidget(), &fresh);
+                fontsSeen << modal;
+                qobject_cast<QDialog*>(modal)->setResult(QDialog::Rejected);
+            });
+            QTest::mouseClick(
+                fresh.findChild<platform::TSpeedButton*>(QStringLiteral("SpeedButton11")),
+                Qt::LeftButton);
+        }
+        QCOMPARE(fontsSeen.size(), 2);
+        QCOMPARE(fontsSeen.at(0), fontsSeen.at(1));
+        QCOMPARE(fresh.findChildren<TFontDialog*>().size(), 1);
+    }
+
     void findShowsOneNonModalDialogBroughtToTheFront_data() {
         QTest::addColumn<QString>("control");
         QTest::newRow("Find1") << "Find1";

@@ -7,6 +7,7 @@
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
 #include "support/load_wait.h"
+#include "support/qt_file_io.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -23,22 +24,12 @@ using platform::TApplication;
 using platform::TFileDialog;
 using platform::TMemo;
 
+using test_support::readFile;
+using test_support::writeFile;
+
 namespace {
 
 const QByteArray kStartText = "#!/usr/bin/perl\r\n";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<unreadable>");
-    return file.readAll();
-}
 
 // What the user did in the file dialog that a command showed.
 struct DialogSeen {

@@ -2,6 +2,7 @@
 // The non-modal find dialog: its starting state, one instance brought to the front, its place,
 // text and options kept across closings, and its request for the next match.
 #include "platform/dialogs/find_dialog.h"
+#include "platform/dialogs/lazy_dialogs.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 using platform::TFindDialog;
 using platform::TFindOptions;
+using platform::TLazyFindDialog;
 
 Q_DECLARE_METATYPE(TFindOptions)
 
@@ -58,6 +60,52 @@ private slots:
         dialog = new TFindDialog(owner.get());
     }
     void cleanup() { owner.reset(); }
+
+    // The form's component: no window until the first showing, which opens on the text and
+    // options set before it; from then on it speaks for that one window.
+    void componentBuildsItsWindowOnFirstShowing() {
+        auto* component = new TLazyFindDialog(owner.get());
+        component->setObjectName(QStringLiteral("Finder"));
+        component->SetFindText(QStringLiteral("needle"));
+        component->SetOptions({false, true, true});
+        QCOMPARE(component->Window(), nullptr);
+        QCOMPARE(owner->findChildren<TFindDialog*>().size(), 1); // the fixture's own
+        QCOMPARE(component->FindText(), QStringLiteral("needle"));
+        QCOMPARE(component->Options(), (TFindOptions{false, true, true}));
+
+        component->Execute();
+        TFindDialog* window = component->Window();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->objectName(), QStringLiteral("Finder"));
+        QCOMPARE(window->parentWidget(), owner.get());
+        QVERIFY(!window->isModal());
+        QCOMPARE(window->FindText(), QStringLiteral("needle"));
+        QCOMPARE(window->Options(), (TFindOptions{false, true, true}));
+        QCOMPARE(window->frameGeometry().topLeft(), placementRule(*window));
+
+        // What the user changes in the window is what the component reports.
+        window->findChild<QLineEdit*>()->setText(QStringLiteral("other"));
+        QCOMPARE(component->FindText(), QStringLiteral("other"));
+        QSignalSpy asked(component, &TLazyFindDialog::FindNext);
+        button(*window, QStringLiteral("Find Next"))->click();
+        QCOMPARE(asked.size(), 1);
+
+        component->SetOptions({true, false, false});
+        QCOMPARE(window->Options(), (TFindOptions{true, false, false}));
+        window->close();
+        component->Execute();
+        QCOMPARE(component->Window(), window);
+        QCOMPARE(owner->findChildren<TFindDialog*>().size(), 2);
+    }
+
+    void componentKeepsAtMost255CharactersBeforeItsWindowExists() {
+        TLazyFindDialog component(owner.get());
+        component.SetFindText(QString(300, QLatin1Char('x')));
+        QCOMPARE(component.FindText().size(), 255);
+        component.Execute();
+        QCOMPARE(component.Window()->FindText().size(), 255);
+    }
 
     void startsEmptyDownwardsWithBothOptionsOff() {
         QCOMPARE(dialog->FindText(), QString());

@@ -2,6 +2,7 @@
 // The font dialog: Qt's own dialog with the effects group and an added colour choice, opened on
 // a given font and colour and giving back what the user chose, placed by the dialog rule.
 #include "platform/dialogs/font_dialog.h"
+#include "platform/dialogs/lazy_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using platform::TFontDialog;
+using platform::TLazyFontDialog;
 
 namespace {
 
@@ -152,6 +154,78 @@ private slots:
         dialog.SetFont(dialog.currentFont(), QColor(Qt::red));
         QCOMPARE(colour->currentText(), QStringLiteral("Red"));
         QCOMPARE(dialog.FontColor(), QColor(Qt::red));
+    }
+
+    // The form's component: setting the font builds nothing; the first showing builds the window,
+    // opens it on what was set and gives back what the user accepted; later showings reuse it.
+    void componentBuildsItsWindowOnFirstShowing() {
+        const QString face =
+            installed({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+        if (face.isEmpty())
+            QSKIP("no DejaVu face installed");
+        QWidget owner;
+        auto* component = new TLazyFontDialog(&owner);
+        component->setObjectName(QStringLiteral("Fonts"));
+        component->SetFont(font(face, 14, true, false, true, false), QColor(0x000080));
+        QCOMPARE(component->Window(), nullptr);
+        QVERIFY(owner.findChildren<QDialog*>().isEmpty());
+
+        QFont opened;
+        QColor openedColour;
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, &owner, [&] {
+            modal = QApplication::activeModalWidget();
+            auto* window = component->Window();
+            opened = window->currentFont();
+            openedColour = window->FontColor();
+            window->setCurrentFont(font(face, 9, false, true, false, true));
+            window->findChild<QComboBox*>(QStringLiteral("color"))
+                ->setCurrentText(QStringLiteral("Teal"));
+            window->accept();
+        });
+        QVERIFY(component->Execute());
+        TFontDialog* window = component->Window();
+        QVERIFY(window);
+        QCOMPARE(modal, window);
+        QCOMPARE(window->objectName(), QStringLiteral("Fonts"));
+        QCOMPARE(window->parentWidget(), &owner);
+        QCOMPARE(opened.family(), face);
+        QCOMPARE(opened.pointSize(), 14);
+        QVERIFY(opened.bold());
+        QVERIFY(opened.underline());
+        QCOMPARE(openedColour, QColor(0x000080));
+        QCOMPARE(component->Font().pointSize(), 9);
+        QVERIFY(component->Font().italic());
+        QVERIFY(component->Font().strikeOut());
+        QVERIFY(!component->Font().bold());
+        QCOMPARE(component->FontColor(), QColor(0x008080));
+
+        // Cancel: the same window, opened on the newly set font, and the answer is no.
+        component->SetFont(font(face, 11, false, false, false, false), QColor(Qt::red));
+        QTimer::singleShot(0, &owner, [&] {
+            modal = QApplication::activeModalWidget();
+            opened = component->Window()->currentFont();
+            component->Window()->reject();
+        });
+        QVERIFY(!component->Execute());
+        QCOMPARE(modal, window);
+        QCOMPARE(opened.pointSize(), 11);
+        QCOMPARE(owner.findChildren<TFontDialog*>().size(), 1);
+    }
+
+    // Asking for the choice before any showing gives what was set, as the window would.
+    void componentGivesBackWhatWasSetBeforeAnyShowing() {
+        const QString face =
+            installed({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans")});
+        if (face.isEmpty())
+            QSKIP("no DejaVu face installed");
+        QWidget owner;
+        TLazyFontDialog component(&owner);
+        component.SetFont(font(face, 13, false, true, false, false), QColor(0x123456));
+        QCOMPARE(component.Font().family(), face);
+        QCOMPARE(component.Font().pointSize(), 13);
+        QVERIFY(component.Font().italic());
+        QCOMPARE(component.FontColor(), QColor(0x123456));
     }
 
     void executeIsModalPlacedByTheRuleAndReportsTheAnswer_data() {

@@ -4,6 +4,7 @@
 #include "platform/exceptions.h"
 #include "platform/memo/memo.h"
 #include "support/editor_state.h"
+#include "support/qt_file_io.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -15,20 +16,10 @@
 using platform::TMemo;
 using test_support::EditorState;
 
+using test_support::readFile;
+using test_support::writeFile;
+
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<unreadable>");
-    return file.readAll();
-}
 
 // The message a failing action raised, or an empty string when it succeeded.
 QString failureOf(const std::function<void()>& action) {

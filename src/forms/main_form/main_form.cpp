@@ -5,8 +5,7 @@
 #include "platform/controls/align_panel.h"
 #include "platform/controls/fonts.h"
 #include "platform/dialogs/file_dialogs.h"
-#include "platform/dialogs/find_dialog.h"
-#include "platform/dialogs/font_dialog.h"
+#include "platform/dialogs/lazy_dialogs.h"
 #include "platform/shell/access_keys.h"
 #include "platform/shell/bind.h"
 #include "platform/shell/file_drops.h"
@@ -54,13 +53,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 
 TForm1::~TForm1() = default;
 
-// The four dialogs, made together. The file dialogs build their windows when first shown.
+// The four dialogs, made together. Each builds its window when first shown.
 void TForm1::createDialogs() {
     OpenDialog1 = makeScriptDialog<platform::TOpenDialog>(this, QStringLiteral("OpenDialog1"));
     SaveDialog1 = makeScriptDialog<platform::TSaveDialog>(this, QStringLiteral("SaveDialog1"));
-    FindDialog1 = new platform::TFindDialog(this);
+    FindDialog1 = new platform::TLazyFindDialog(this);
     FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
-    FontDialog1 = new platform::TFontDialog(this);
+    FontDialog1 = new platform::TLazyFontDialog(this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
     // Files dropped from a file manager, on the window or on the editor.
     m_formDrops = platform::TFileDrops::Attach(this);
@@ -77,7 +76,7 @@ void TForm1::bindHandlers() {
     Bind(ui->Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
     Bind(ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
     Bind(ui->Find1, &QAction::triggered, this, &TForm1::Find1Click);
-    Bind(FindDialog1, &platform::TFindDialog::FindNext, this, &TForm1::FindDialog1Find);
+    Bind(FindDialog1, &platform::TLazyFindDialog::FindNext, this, &TForm1::FindDialog1Find);
     Bind(ui->Memo1, &platform::TMemo::LoadProgress, this, &TForm1::Memo1LoadProgress);
     Bind(ui->Memo1, &platform::TMemo::LoadEnded, this, &TForm1::Memo1LoadEnded);
     Bind(m_formDrops, &platform::TFileDrops::Dropped, this, &TForm1::FormDragDrop);

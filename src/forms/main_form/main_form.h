@@ -10,8 +10,8 @@ class TForm1;
 namespace platform {
 class TOpenDialog;
 class TSaveDialog;
-class TFindDialog;
-class TFontDialog;
+class TLazyFindDialog;
+class TLazyFontDialog;
 class TFileDrops;
 } // namespace platform
 
@@ -76,8 +76,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;
     platform::TSaveDialog* SaveDialog1 = nullptr;
-    platform::TFindDialog* FindDialog1 = nullptr;
-    platform::TFontDialog* FontDialog1 = nullptr;
+    platform::TLazyFindDialog* FindDialog1 = nullptr;
+    platform::TLazyFontDialog* FontDialog1 = nullptr;
     platform::TFileDrops* m_formDrops = nullptr;
     platform::TFileDrops* m_memoDrops = nullptr;
 };

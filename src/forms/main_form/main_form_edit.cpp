@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Find and Font commands and their two dialogs.
 #include "forms/main_form/main_form.h"
-#include "platform/dialogs/find_dialog.h"
-#include "platform/dialogs/font_dialog.h"
+#include "platform/dialogs/lazy_dialogs.h"
 #include "platform/shell/show_message.h"
 #include "ui_main_form.h"
 
