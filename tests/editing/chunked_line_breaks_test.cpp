@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line breaks normalised piece by piece, as a load reads them: every way of cutting a text into
 // pieces must give the bytes that normalising the whole text gives.
 #include "editing/chunked_line_breaks.h"

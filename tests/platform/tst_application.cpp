@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error box that reports a failed command, and the start-up failure box.
-#include "platform/exceptions.h"
+#include "platform/files/exceptions.h"
 #include "platform/shell/application.h"
 #include "platform/shell/bind.h"
 #include "platform/shell/error_box.h"

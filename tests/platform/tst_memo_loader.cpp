@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading through Scintilla's document loader: the binding to the library's interface, loads
 // that fail at every stage leaving the editor exactly as it was, and a window that goes on
 // painting, refuses edits and can cancel while a load runs, even one stuck in a read.
 #include "editing/line_breaks.h"
-#include "platform/exceptions.h"
+#include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/scintilla_loader.h"

@@ -3,7 +3,7 @@
 
 // Loading a file into the editor and telling how it ended, for the hostile-file tests.
 
-#include "platform/exceptions.h"
+#include "platform/files/exceptions.h"
 #include "platform/memo/memo.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the editor shows and remembers, to prove that a failed or a no-op load left it alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Byte-exact file writing and reading for Qt Test cases: what a test puts on disk and what it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/lazy_dialogs.h"
 
 #include "platform/dialogs/find_dialog.h"

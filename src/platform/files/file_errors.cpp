@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_errors.h"
 
-#include "platform/exceptions.h"
+#include "platform/files/exceptions.h"
 
 namespace platform::file_errors {
 

@@ -2,7 +2,7 @@
 // TMemo: the capacity holds for every way the text grows. A paste or a replacement that would
 // take the text past it is refused as a whole, with the editor unchanged; typing, an input
 // method or a drop at the capacity is refused with a beep, as an edit control does when full.
-#include "platform/exceptions.h"
+#include "platform/files/exceptions.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: loading a whole text through Scintilla's document loader, on the caller's thread
 // (LoadText) or on a worker thread while the window goes on painting (StartLoadText).
 //

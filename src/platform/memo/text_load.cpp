@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/text_load.h"
 
 #include "editing/chunked_line_breaks.h"

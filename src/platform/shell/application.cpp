@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/application.h"
 
-#include "platform/exceptions.h"
+#include "platform/files/exceptions.h"
 #include "platform/shell/error_box.h"
 
 #include <QEvent>
