@@ -62,18 +62,22 @@ private slots:
     void cleanup() { m_memo.reset(); }
 
     void theEditorAnswersWithItsOwnLineIndex() {
-        // GIVEN an editor no screen reader has asked about yet
-        QCOMPARE(send(QsciScintillaBase::SCI_GETLINECHARACTERINDEX),
-                 long{QsciScintillaBase::SC_LINECHARACTERINDEX_NONE});
-        // WHEN a screen reader asks for it
+        // GIVEN an editor whose accessible exists, as it does once the window has been shown
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_memo.get());
-        // THEN it is an editable multi-line text that counts characters with the line index
         QVERIFY(accessible);
+        // THEN it is an editable multi-line text, and its line index is not made yet: a text
+        // nobody reads costs no index
         QCOMPARE(accessible->role(), QAccessible::EditableText);
         QVERIFY(accessible->state().editable);
         QVERIFY(accessible->state().multiLine);
         QVERIFY(accessible->textInterface());
         QVERIFY(accessible->editableTextInterface());
+        QCOMPARE(send(QsciScintillaBase::SCI_GETLINECHARACTERINDEX),
+                 long{QsciScintillaBase::SC_LINECHARACTERINDEX_NONE});
+        // WHEN a screen reader asks about the characters
+        m_memo->SetText("caf\xc3\xa9");
+        QCOMPARE(accessible->textInterface()->characterCount(), 4);
+        // THEN they are counted with the line index, made for the question
         QCOMPARE(send(QsciScintillaBase::SCI_GETLINECHARACTERINDEX),
                  long{QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32});
     }

@@ -20,11 +20,7 @@ class TMemoAccessible final : public QAccessibleWidget,
                               public QAccessibleTextInterface,
                               public QAccessibleEditableTextInterface {
 public:
-    explicit TMemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {
-        // Scintilla counts the references to its index; one is enough for the editor's life.
-        if (send(Sci::SCI_GETLINECHARACTERINDEX) != Sci::SC_LINECHARACTERINDEX_UTF32)
-            send(Sci::SCI_ALLOCATELINECHARACTERINDEX, Sci::SC_LINECHARACTERINDEX_UTF32);
-    }
+    explicit TMemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -202,8 +198,6 @@ public:
     }
 
 private:
-    // The characters are counted with the line index, which the accessible allocates: asking
-    // for it makes sure it exists before the first offset is computed.
     bool screenReaderListens() const {
         return QAccessible::isActive() && QAccessible::queryAccessibleInterface(m_memo) != nullptr;
     }

@@ -13,6 +13,14 @@ constexpr long kUtf32 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
 
 } // namespace
 
+TMemoCharacters::TMemoCharacters(const QsciScintillaBase& editor) : m_editor(editor) {
+    // The index costs four bytes a line and is kept up to date on every edit, so it is made on
+    // the first question about characters, not when Qt makes the accessible (it does so whenever
+    // the window shows). Scintilla counts references to it; one is enough for the editor's life.
+    if ((send(QsciScintillaBase::SCI_GETLINECHARACTERINDEX) & kUtf32) == 0)
+        send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf32);
+}
+
 long TMemoCharacters::send(unsigned int message, unsigned long wParam, long lParam) const {
     return m_editor.SendScintilla(message, wParam, lParam);
 }

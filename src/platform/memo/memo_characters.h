@@ -10,11 +10,12 @@ class QsciScintillaBase;
 namespace platform {
 
 // Character offsets over the editor's bytes, the unit a screen reader counts in. Scintilla's line
-// character index (which must be allocated for UTF-32) says where each line starts, so an offset
-// or a position is found by walking one line, never the whole text.
+// character index says where each line starts, so an offset or a position is found by walking
+// one line, never the whole text.
 class TMemoCharacters {
 public:
-    explicit TMemoCharacters(const QsciScintillaBase& editor) : m_editor(editor) {}
+    // Allocates the line character index if the editor has none yet.
+    explicit TMemoCharacters(const QsciScintillaBase& editor);
 
     int Count() const;
     int OffsetOf(qsizetype position) const;

@@ -69,7 +69,7 @@ public:
 
     // The bytes each piece holds; small enough to stay in the cache, large enough that the
     // per-piece cost vanishes.
-    static constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+    static constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 
 private:
     void load();
