@@ -81,6 +81,17 @@ int main(int argc, char** argv) {
     }
     if (file.isEmpty())
         return application.Run(form1.get());
-    // Opened once the window is up, so that a failure shows over it, as from File > Open.
-    return application.Run(form1.get(), [&form1, &file] { form1->OpenFile(file); });
+    // The load starts before the window shows, so that reading the file overlaps drawing the
+    // window; a file that cannot be opened is reported once the window is up, over it, as from
+    // File > Open.
+    std::exception_ptr openFailure;
+    try {
+        form1->OpenFile(file);
+    } catch (...) {
+        openFailure = std::current_exception();
+    }
+    return application.Run(form1.get(), [openFailure] {
+        if (openFailure)
+            std::rethrow_exception(openFailure);
+    });
 }
