@@ -193,6 +193,42 @@ for action in insert key; do
     done
 done
 
+# Side by side with Geany (Debian package geany; skipped when it is not installed), both started
+# with the file on the command line under a window manager, from process start until the window
+# is shown and the program idle; memory above each one's own empty window, per byte of its text.
+peer_size=$([ "$smoke" = 1 ] && echo 1 || echo 50)
+if command -v geany >/dev/null; then
+    peer_input="$work/peer.pl"
+    "$bin/make_script" $((peer_size * 1048576)) lf utf8 "$peer_input"
+    cp "$peer_input" "$work/peer.txt" # as plain text: Geany highlights nothing, as this editor
+    mkdir -p "$work/geany"
+    geany=(geany -c "$work/geany" -i -m -n -p -s -t)
+    openbox >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    run_pair "open ${peer_size} MiB from process start, against Geany" 0.5 \
+        "$here/open_from_start.sh" "$build/cgi-editor" "$peer_input" -- \
+        "$here/open_from_start.sh" "${geany[@]}" "$work/peer.txt"
+    empty_editor=$("$here/open_from_start.sh" "$build/cgi-editor" | values rss_peak_kib)
+    empty_geany=$("$here/open_from_start.sh" "${geany[@]}" | values rss_peak_kib)
+    full_editor=$(values rss_peak_kib <"$work/e.out" | sort -g | tail -1)
+    full_geany=$(values rss_peak_kib <"$work/f.out" | sort -g | tail -1)
+    # As this editor shows it: every LF of the script becomes CR LF.
+    text_bytes=$(($(wc -c <"$peer_input") + $(tr -cd '\n' <"$peer_input" | wc -c)))
+    per_byte() { awk -v f="$1" -v e="$2" -v n="$3" 'BEGIN { printf "%.2f", (f - e) * 1024 / n }'; }
+    editor_per_byte=$(per_byte "$full_editor" "$empty_editor" "$text_bytes")
+    geany_per_byte=$(per_byte "$full_geany" "$empty_geany" "$(wc -c <"$peer_input")")
+    row "memory, ${peer_size} MiB open from process start (bytes per byte), against Geany" \
+        "$editor_per_byte" "" "" "$geany_per_byte" "$(ratio "$editor_per_byte" "$geany_per_byte")" \
+        "<= 1.25" "" "$(verdict "$editor_per_byte" "<=" 1.25)"
+    kill "$openbox_pid" 2>/dev/null && wait "$openbox_pid" 2>/dev/null || true
+else
+    row "open from process start, against Geany" "-" "" "" "" "" "<= 0.5" "" "geany not installed"
+fi
+
 # Cold start: exec to the first window mapped and painted.
 run_pair "cold start to first paint" 1.2 \
     "$bin/first_paint" "$build/cgi-editor" -- "$bin/first_paint" "$bin/bare_window"
