@@ -8,6 +8,7 @@
 #include "platform/dialogs/font_dialog.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
+#include "support/qt_file_io.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using platform::TApplication;
@@ -253,6 +255,51 @@ private slots:
         memo->SetSelection(memo->TextLength(), 0);
         give(QStringLiteral("Paste"), route);
         QCOMPARE(memo->Text(), QByteArray("a b\r\n\xff\xfe\x80\r\n\xe9t\xe9"));
+    }
+
+    // A copy costs nothing when made (it reads the editor's text when asked), so whatever
+    // changes or replaces that text next must leave the clipboard with what was copied.
+    void aCopyKeepsTheTextAsItWasWhenCopied_data() {
+        QTest::addColumn<QString>("then");
+        for (const char* then : {"type over the selection", "delete the selection and undo",
+                                 "set a new text", "open another script", "close the window"})
+            QTest::newRow(then) << QString::fromLatin1(then);
+    }
+    void aCopyKeepsTheTextAsItWasWhenCopied() {
+        QFETCH(QString, then);
+        // GIVEN two lines, one with a byte that is not UTF-8, copied
+        memo->SetText("one\r\ntw\xff\r\nthree\r\n");
+        memo->SetSelection(0, 8);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        // WHEN the text changes or goes
+        QTemporaryDir folder;
+        if (then == QLatin1String("type over the selection")) {
+            QTest::keyClick(memo, Qt::Key_X);
+            QCOMPARE(memo->Text(), QByteArray("x\r\nthree\r\n"));
+        } else if (then == QLatin1String("delete the selection and undo")) {
+            QTest::keyClick(memo, Qt::Key_Delete);
+            QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClicks(memo, "4");
+            QCOMPARE(memo->Text(), QByteArray("4one\r\ntw\xff\r\nthree\r\n"));
+        } else if (then == QLatin1String("set a new text")) {
+            memo->SetText("other\r\n");
+        } else if (then == QLatin1String("open another script")) {
+            const QString path = folder.filePath(QStringLiteral("other.pl"));
+            test_support::writeFile(path, "other\n");
+            memo->LoadText(path);
+            QCOMPARE(memo->Text(), QByteArray("other\r\n"));
+        } else {
+            form.reset();
+        }
+        // THEN the clipboard still holds the copy: LF breaks for other programs, the exact
+        // bytes for the editor
+        const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(clip);
+        QCOMPARE(clip->text(), QString::fromUtf8("one\ntw\xff"));
+        QCOMPARE(clip->data(QStringLiteral("application/x-cgi-editor-bytes")),
+                 QByteArray("one\r\ntw\xff"));
     }
 
     void pasteOverASelectionIsUndoneInOneStep() {

@@ -253,6 +253,8 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
         return CopySelection();
     if (event->key() == Qt::Key_Insert && mods == Qt::ShiftModifier)
         return PasteText();
+    if (event->matches(QKeySequence::SelectAll))
+        return SelectAll();
     QsciScintillaBase::keyPressEvent(event);
 }
 

@@ -9,17 +9,21 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPointer>
 #include <QStringList>
 #include <Qsci/qsciscintillabase.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class QMimeData;
 class QTimer;
 
 namespace platform {
 
+class TMemoTextOffer;
 class TTextLoad;
 class TTextSource;
 
@@ -51,6 +55,8 @@ public:
     qsizetype SelStart() const;
     qsizetype SelLength() const;
     void SetSelection(qsizetype start, qsizetype length);
+    // Selects the whole text, the caret at its start, as Ctrl+A does.
+    void SelectAll();
     QByteArray SelText() const;
 
     // Empties the editor, caret at the start.
@@ -153,6 +159,10 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     // Puts the selection on the X primary selection, as the clipboard gets a copy.
     void offerPrimarySelection();
+    // The selection as the clipboard and the primary selection take it, copied only once the
+    // text is about to change (keepOffers).
+    QMimeData* offerSelection();
+    void keepOffers() noexcept;
     // Pastes the primary selection where the middle button is pressed; false for other events.
     bool middleClickPasted(QEvent* event);
     void keepStreamSelection();
@@ -189,6 +199,8 @@ private:
         long lineCountBefore;
     };
     std::optional<PendingChange> m_pendingChange;
+    // Offers of the selection not copied yet; the clipboard deletes those it no longer holds.
+    std::vector<QPointer<TMemoTextOffer>> m_offers;
 
     QColor m_fontColor;
     // Once a colour is chosen it stays; until then the text follows the theme.

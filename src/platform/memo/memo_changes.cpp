@@ -25,6 +25,8 @@ void TMemo::configureChangeNotices() {
 }
 
 void TMemo::noteChangeAhead(int position, int modification, int length) {
+    // Copies and the primary selection keep the text as it was when offered.
+    keepOffers();
     // Scintilla has finished any change it announced before this one.
     announcePendingChange();
     const bool inserting = modification & SC_MOD_BEFOREINSERT;

@@ -11,41 +11,33 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <memory>
-#include <new>
+#include <vector>
 
 namespace platform {
-namespace {
-
-// Raw bytes of a copy, so that bytes which are not valid UTF-8 survive a cut and paste inside
-// the editor; other programs read the text/plain twin.
-const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
-
-} // namespace
-
-QMimeData* MemoMimeData(QByteArrayView bytes) {
-    auto mime = std::make_unique<QMimeData>();
-    mime->setText(QString::fromUtf8(editing::ToHostLineBreaks(bytes)));
-    mime->setData(kRawBytesMime, bytes.toByteArray());
-    return mime.release();
-}
-
-bool MemoCarriesText(const QMimeData* data) {
-    return data && (data->hasFormat(kRawBytesMime) || data->hasText());
-}
-
-QByteArray MemoRawBytes(const QMimeData* data) {
-    if (!data)
-        return {};
-    if (data->hasFormat(kRawBytesMime))
-        return data->data(kRawBytesMime);
-    return data->hasText() ? data->text().toUtf8() : QByteArray();
-}
 
 void TMemo::CopySelection() {
     if (SelLength() == 0)
         return;
-    QGuiApplication::clipboard()->setMimeData(MemoMimeData(SelText()));
+    QGuiApplication::clipboard()->setMimeData(offerSelection());
+}
+
+QMimeData* TMemo::offerSelection() {
+    auto* offer = new TMemoTextOffer(*this, SelStart(), SelStart() + SelLength());
+    std::erase_if(m_offers, [](const QPointer<TMemoTextOffer>& held) { return held.isNull(); });
+    m_offers.emplace_back(offer);
+    return offer;
+}
+
+void TMemo::keepOffers() noexcept {
+    // The clipboard and the primary selection usually hold the same range: one copy serves both.
+    const TMemoTextOffer* previous = nullptr;
+    for (const QPointer<TMemoTextOffer>& offer : m_offers) {
+        if (offer) {
+            offer->Keep(previous);
+            previous = offer;
+        }
+    }
+    m_offers.clear();
 }
 
 void TMemo::CutSelection() {
@@ -75,11 +67,7 @@ void TMemo::offerPrimarySelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection() || SelLength() == 0)
         return;
-    try {
-        clipboard->setMimeData(MemoMimeData(SelText()), QClipboard::Selection);
-    } catch (const std::bad_alloc&) {
-        // Selecting must never fail: a selection too large to copy is simply not offered.
-    }
+    clipboard->setMimeData(offerSelection(), QClipboard::Selection);
 }
 
 bool TMemo::middleClickPasted(QEvent* event) {

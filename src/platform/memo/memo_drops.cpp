@@ -23,7 +23,8 @@ QByteArray TMemo::fromMimeData(const QMimeData* source, bool& rectangular) const
 }
 
 QMimeData* TMemo::toMimeData(const QByteArray& text, bool rectangular) const {
-    QMimeData* mime = MemoMimeData(text);
+    // Shares the copy QScintilla just made rather than making another.
+    QMimeData* mime = new TMemoTextOffer(text);
     if (rectangular) {
         // Keep the base class's marker of a rectangular block.
         std::unique_ptr<QMimeData> marked(QsciScintillaBase::toMimeData(text, rectangular));

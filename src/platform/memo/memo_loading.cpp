@@ -109,6 +109,7 @@ struct TMemo::LoaderLink {
 };
 
 TMemo::~TMemo() {
+    keepOffers();
     if (m_load)
         m_load->Cancel();
     if (m_loaderLink) {
@@ -238,6 +239,7 @@ void TMemo::showDocument(void* document) {
     const long oldLength = sci(SCI_GETLENGTH);
     const long oldLines = sci(SCI_GETLINECOUNT);
     setUpdatesEnabled(false);
+    keepOffers(); // the old text goes with its document
     // Listeners hear of the swap as of the deletion of the old text and the insertion of the
     // new, as when the text is set; Scintilla itself says nothing of a new document.
     announcePendingChange();

@@ -36,6 +36,14 @@ void TMemo::configureStreamSelection() {
     });
 }
 
+void TMemo::SelectAll() {
+    // Scintilla's own Select All has QScintilla copy the whole text twice for the X primary
+    // selection (seconds for a 256 MiB script); SCI_SETSELECTION sets the same selection without
+    // that, and the selection is then offered as any other, copied only if the text changes.
+    sci(SCI_SETSELECTION, 0, sci(SCI_GETLENGTH));
+    emit SCN_UPDATEUI(SC_UPDATE_SELECTION);
+}
+
 void TMemo::keepStreamSelection() {
     if (sci(SCI_GETSELECTIONMODE) == SC_SEL_STREAM && sci(SCI_GETSELECTIONS) == 1)
         return;

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/memo/memo_mime.h"
+
+#include "editing/line_breaks.h"
+#include "platform/memo/memo_held_text.h"
+
+#include <new>
+
+namespace platform {
+namespace {
+
+// Raw bytes of a copy, so that bytes which are not valid UTF-8 survive a cut and paste inside
+// the editor; other programs read the text/plain twin.
+const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
+const QString kTextMime = QStringLiteral("text/plain");
+
+} // namespace
+
+TMemoTextOffer::TMemoTextOffer(QByteArray bytes) : m_kept(std::move(bytes)) {}
+
+TMemoTextOffer::TMemoTextOffer(const QsciScintillaBase& editor, qsizetype start, qsizetype end)
+    : m_editor(&editor), m_start(start), m_end(end) {}
+
+void TMemoTextOffer::Keep(const TMemoTextOffer* twin) noexcept {
+    if (m_editor == nullptr)
+        return;
+    try {
+        const bool sameRange = twin != nullptr && twin->m_start == m_start && twin->m_end == m_end;
+        m_kept = sameRange ? twin->m_kept : bytes().toByteArray();
+    } catch (const std::bad_alloc&) {
+        m_kept.clear();
+        m_hostText.reset();
+    }
+    m_editor = nullptr;
+}
+
+QByteArrayView TMemoTextOffer::bytes() const {
+    if (m_editor == nullptr)
+        return m_kept;
+    return HeldText(*m_editor).sliced(m_start, m_end - m_start);
+}
+
+QStringList TMemoTextOffer::formats() const {
+    // Formats set on the offer afterwards (a rectangular block's marker) come too.
+    return QStringList{kTextMime, kRawBytesMime} + QMimeData::formats();
+}
+
+bool TMemoTextOffer::hasFormat(const QString& mimeType) const {
+    return mimeType == kTextMime || mimeType == kRawBytesMime || QMimeData::hasFormat(mimeType);
+}
+
+QVariant TMemoTextOffer::retrieveData(const QString& mimeType, QMetaType type) const {
+    if (mimeType == kRawBytesMime)
+        return bytes().toByteArray();
+    if (mimeType == kTextMime) {
+        if (!m_hostText)
+            m_hostText = QString::fromUtf8(editing::ToHostLineBreaks(bytes()));
+        return *m_hostText;
+    }
+    return QMimeData::retrieveData(mimeType, type);
+}
+
+bool MemoCarriesText(const QMimeData* data) {
+    return data && (data->hasFormat(kRawBytesMime) || data->hasText());
+}
+
+QByteArray MemoRawBytes(const QMimeData* data) {
+    if (!data)
+        return {};
+    if (data->hasFormat(kRawBytesMime))
+        return data->data(kRawBytesMime);
+    return data->hasText() ? data->text().toUtf8() : QByteArray();
+}
+
+} // namespace platform
