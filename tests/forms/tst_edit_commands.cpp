@@ -257,6 +257,21 @@ private slots:
         QCOMPARE(memo->Text(), QByteArray("a b\r\n\xff\xfe\x80\r\n\xe9t\xe9"));
     }
 
+    void ctrlASelectsTheWholeTextForCopy() {
+        // GIVEN a script with the caret in its middle
+        memo->SetText("one\r\ntwo\r\n");
+        memo->SetSelection(4, 0);
+        memo->setFocus();
+        // WHEN Ctrl+A and then Ctrl+C are pressed
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        // THEN everything is selected, the caret at the start, and the copy is all of it
+        QCOMPARE(memo->SelStart(), 0);
+        QCOMPARE(memo->SelLength(), memo->TextLength());
+        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0L);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardText(), QStringLiteral("one\ntwo\n"));
+    }
+
     // A copy costs nothing when made (it reads the editor's text when asked), so whatever
     // changes or replaces that text next must leave the clipboard with what was copied.
     void aCopyKeepsTheTextAsItWasWhenCopied_data() {

@@ -2,9 +2,9 @@
 // Every kind of file a user can point the Open dialog at: none may crash or hang the editor. Each
 // either loads, byte for byte with its line breaks normalised, or gets its message with the
 // editor's text left as it was.
-#include "support/files_test_support.h"
 #include "editing/line_breaks.h"
 #include "memo_loading.h"
+#include "support/files_test_support.h"
 
 #include <QApplication>
 #include <QFile>
@@ -232,7 +232,8 @@ const HostileCase kCases[] = {
     {"SparseFileFarOverCapacity", NameIn([](ScratchFolder& f) {
          const std::string path = f.Path("big.cgi");
          WriteBytes(path, "");
-         Check(::truncate(path.c_str(), off_t{600} << 20) == 0, "truncate to 600 MB");
+         Check(::truncate(path.c_str(), off_t{2} * platform::kMemoCapacity) == 0,
+               "truncate to twice the capacity");
          return path;
      }),
      Load::TooLarge},
