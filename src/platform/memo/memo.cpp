@@ -44,6 +44,15 @@ void TMemo::configureEditing() {
     const long document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
     sci(SCI_SETDOCPOINTER, 0, document);
     sci(SCI_RELEASEDOCUMENT, 0, document);
+    // Nothing ever styles such a text, so Scintilla would ask for styling before every paint and
+    // take each request for a change of style: every line on screen compared byte by byte with
+    // its cached layout again (a third of the processor time a caret blinking at the end of a
+    // 10 MB line costs). Saying the text is styled as far as asked spares that check.
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
+        const long styled = sci(SCI_GETENDSTYLED);
+        sci(SCI_STARTSTYLING, static_cast<std::uintptr_t>(styled));
+        sci(SCI_SETSTYLING, static_cast<std::uintptr_t>(std::max(position - styled, 0L)), 0);
+    });
 
     sci(SCI_SETCODEPAGE, SC_CP_UTF8);
     // Return inserts CR LF, the line break of every script this editor writes.
