@@ -83,6 +83,39 @@ main_window_back "after Save As"
 e2e_check "Open of an LF file then Save As writes CR LF line ends" \
     e2e_wait_for 5 e2e_file_is "$E2E_WORK/dos.cgi" 'print "one\\n";\r\nprint "two\\n";\r\n'
 
+# --- Open of a large script: its progress in the status bar, then an empty status bar ----------
+# Large enough to take well over the 0.3 s after which a load shows its progress, on any machine.
+yes 'print "<p>$entry</p>\n";' | head -c $((256 * 1048576)) >"$E2E_WORK/large.cgi"
+
+# The number of colours in a strip at the left of the status bar: 1 when it is empty.
+status_colours() {
+    local x y w h
+    read -r x y w h <<<"$(e2e_geometry "$(e2e_find_window "$E2E_MAIN_TITLE")")"
+    import -display "$E2E_DISPLAY" -window root -crop "150x12+$((x + 2))+$((y + h - 15))" png:- \
+        2>/dev/null | convert - -format %k info:
+}
+e2e_check "the status bar is empty before the Open" e2e_equal "$(status_colours)" 1
+file_menu o
+answer_dialog "Open" "large.cgi"
+# Sampled until the status bar has shown something and then been emptied again.
+shown=0 emptied=0
+for _ in $(seq 600); do
+    colours=$(status_colours)
+    if [ "$colours" -gt 1 ]; then
+        shown=1
+    elif [ "$shown" = 1 ]; then
+        emptied=1
+        break
+    fi
+done
+e2e_check "the status bar showed the load's progress" e2e_equal "$shown" 1
+e2e_check "the status bar is empty again once the script is shown" e2e_equal "$emptied" 1
+main_window_back "after the large Open"
+e2e_key ctrl+Home shift+End ctrl+c
+e2e_check "the large script is in the editor" \
+    e2e_wait_for 10 e2e_clipboard_holds 'print "<p>$entry</p>\n";'
+rm -f "$E2E_WORK/large.cgi"
+
 # --- the way out: no settings file left behind ---------------------------------------------------
 file_menu x
 # Waited for in this shell, not in a $(...) subshell, which cannot collect its exit code.
