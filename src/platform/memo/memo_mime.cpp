@@ -2,8 +2,8 @@
 #include "platform/memo/memo_mime.h"
 
 #include "editing/line_breaks.h"
-#include "platform/memo/memo_held_text.h"
 
+#include <Qsci/qsciscintillabase.h>
 #include <new>
 
 namespace platform {
@@ -37,7 +37,15 @@ void TMemoTextOffer::Keep(const TMemoTextOffer* twin) noexcept {
 QByteArrayView TMemoTextOffer::bytes() const {
     if (m_editor == nullptr)
         return m_kept;
-    return HeldText(*m_editor).sliced(m_start, m_end - m_start);
+    // Only the range is made contiguous: asking for the whole text would move Scintilla's gap
+    // to the end, and the next change would move it back through all the bytes after it.
+    const qsizetype length = m_end - m_start;
+    if (m_end > m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+        return {};
+    return {reinterpret_cast<const char*>(m_editor->SendScintilla(
+                QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(m_start),
+                static_cast<long>(length))),
+            length};
 }
 
 QStringList TMemoTextOffer::formats() const {
