@@ -64,7 +64,6 @@ int main(int argc, char** argv) {
     }
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("cgi-editor"));
-    QApplication::setWindowIcon(applicationIcon());
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
@@ -79,8 +78,11 @@ int main(int argc, char** argv) {
         platform::TApplication::ShowStartupFailure(error, &error);
         return 1;
     }
+    // The icon is given once the window has painted: looking it up in the icon theme reads the
+    // theme's folders, a fifth of all the work of starting, and the window need not wait for it.
+    const auto giveIcon = [] { QApplication::setWindowIcon(applicationIcon()); };
     if (file.isEmpty())
-        return application.Run(form1.get());
+        return application.Run(form1.get(), giveIcon);
     // The load starts before the window shows, so that reading the file overlaps drawing the
     // window; a file that cannot be opened is reported once the window is up, over it, as from
     // File > Open.
@@ -90,7 +92,8 @@ int main(int argc, char** argv) {
     } catch (...) {
         openFailure = std::current_exception();
     }
-    return application.Run(form1.get(), [openFailure] {
+    return application.Run(form1.get(), [giveIcon, openFailure] {
+        giveIcon();
         if (openFailure)
             std::rethrow_exception(openFailure);
     });

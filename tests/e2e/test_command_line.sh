@@ -48,10 +48,11 @@ e2e_start_editor
 e2e_check "[no argument] no error box" no_error_box
 e2e_check "[no argument] the start-up text" editor_text_is "$header"
 # Without an icon of its own the window would carry none, and the desktop would show a generic one.
+# The icon comes just after the window's first picture.
 window_has_our_icon() {
     xprop -id "$(e2e_find_window "$E2E_MAIN_TITLE")" _NET_WM_ICON | grep -q 'Icon (48 x 48)'
 }
-e2e_check "[no argument] the window has the program's icon" window_has_our_icon
+e2e_check "[no argument] the window has the program's icon" e2e_wait_for 5 window_has_our_icon
 exit_button
 e2e_check "[no argument] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 

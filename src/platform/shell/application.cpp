@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cxxabi.h>
 #include <memory>
 #include <new>
@@ -75,14 +76,42 @@ protected:
     }
 };
 
+// Runs a step once, just after a window's first picture: Qt paints a widget window while it
+// handles the window's first exposure, and a call queued then runs after that.
+class AfterFirstExposure : public QObject {
+public:
+    AfterFirstExposure(QWindow* window, std::function<void()> step)
+        : QObject(window), m_step(std::move(step)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                watched, [step = std::move(m_step)] { step(); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
 } // namespace
 
 int TApplication::Run(QWidget* mainForm, const std::function<void()>& afterShow) {
     mainForm->installEventFilter(new MainFormCloseWatcher(mainForm));
     mainForm->show();
-    // Queued, so that the window is on the screen before anything the step may report.
-    if (afterShow)
-        QTimer::singleShot(0, mainForm, [afterShow] { Guard(afterShow); });
+    if (afterShow) {
+        const auto step = [afterShow] { Guard(afterShow); };
+        if (QWindow* window = mainForm->windowHandle())
+            new AfterFirstExposure(window, step);
+        else
+            QTimer::singleShot(0, mainForm, step);
+    }
     return exec();
 }
 

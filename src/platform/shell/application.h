@@ -25,7 +25,8 @@ public:
 
     // Shows the main form (which places itself) and runs the message loop until it closes;
     // closing the main form ends the program whatever other windows are open. `afterShow`, when
-    // given, runs once the loop has started, with any failure shown in the error box.
+    // given, runs once the window has first been painted, with any failure shown in the error
+    // box: work that can wait does not hold up the window's first picture.
     int Run(QWidget* mainForm, const std::function<void()>& afterShow = {});
 
     // Runs a handler; an exception escaping it is shown in the error box and swallowed, so the
