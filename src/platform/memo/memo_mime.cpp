@@ -58,12 +58,18 @@ bool TMemoTextOffer::hasFormat(const QString& mimeType) const {
 }
 
 QVariant TMemoTextOffer::retrieveData(const QString& mimeType, QMetaType type) const {
-    if (mimeType == kRawBytesMime)
-        return bytes().toByteArray();
-    if (mimeType == kTextMime) {
-        if (!m_hostText)
-            m_hostText = QString::fromUtf8(editing::ToHostLineBreaks(bytes()));
-        return *m_hostText;
+    // Asked for from Qt's own event handling, where no exception may pass: without the memory
+    // to convert the text, the program asking gets nothing.
+    try {
+        if (mimeType == kRawBytesMime)
+            return m_editor == nullptr ? m_kept : bytes().toByteArray();
+        if (mimeType == kTextMime) {
+            if (!m_hostText)
+                m_hostText = QString::fromUtf8(editing::ToHostLineBreaks(bytes()));
+            return *m_hostText;
+        }
+    } catch (const std::bad_alloc&) {
+        return {};
     }
     return QMimeData::retrieveData(mimeType, type);
 }
