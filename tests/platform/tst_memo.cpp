@@ -77,6 +77,31 @@ private slots:
         QCOMPARE(memo->Text(), bytes + bytes);
     }
 
+    void deleteTakesOneCharacterAsTheEditorReadsThem_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("a line break") << QByteArray("\r\nx") << QByteArray("x");
+        QTest::newRow("a two-byte character") << QByteArray("\xc3\xa9x") << QByteArray("x");
+        QTest::newRow("a four-byte character")
+            << QByteArray("\xf0\x9f\x98\x80x") << QByteArray("x");
+        QTest::newRow("a stray lead byte before a line break")
+            << QByteArray("\xc3\r\nx") << QByteArray("\r\nx");
+        QTest::newRow("a stray four-byte lead before letters")
+            << QByteArray("\xf0" "abc") << QByteArray("abc");
+        QTest::newRow("a cut-off sequence at the end")
+            << QByteArray("\xe2\x82") << QByteArray("\x82");
+    }
+    void deleteTakesOneCharacterAsTheEditorReadsThem() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, after);
+        memo->SetText(text);
+        memo->SetSelection(0, 0);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(memo->Text(), after);
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->Text(), text);
+    }
+
     void replaceSelectionIsOneChangeThatCannotBeUndone() {
         memo->SetText("hello world");
         QTest::keyClicks(memo, "typed ");

@@ -3,6 +3,7 @@
 
 #include "editing/line_breaks.h"
 #include "platform/memo/memo_accessible.h"
+#include "platform/memo/utf8_reader.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -264,7 +265,26 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
         return PasteText();
     if (event->matches(QKeySequence::SelectAll))
         return SelectAll();
+    if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier && deletedCharacterAhead())
+        return;
     QsciScintillaBase::keyPressEvent(event);
+}
+
+bool TMemo::deletedCharacterAhead() {
+    // Scintilla deletes as many bytes as a UTF-8 lead byte announces without checking that they
+    // follow: a stray 0xC3 before CR LF took the CR with it and left a lone LF. One character is
+    // deleted here as the editor reads characters: CR LF together, an invalid byte alone.
+    const qsizetype caret = SelStart();
+    const qsizetype reach = std::min<qsizetype>(TextLength() - caret, 4);
+    if (SelLength() != 0 || reach <= 0)
+        return false;
+    const auto* bytes = reinterpret_cast<const char*>(
+        sci(SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(caret), reach));
+    const int width = bytes[0] == '\r' && reach > 1 && bytes[1] == '\n'
+                          ? 2
+                          : ReadUtf8Character(bytes, reach).width;
+    sci(SCI_DELETERANGE, static_cast<std::uintptr_t>(caret), width);
+    return true;
 }
 
 void TMemo::focusInEvent(QFocusEvent* event) {

@@ -167,6 +167,9 @@ private:
     // Pastes the primary selection where the middle button is pressed; false for other events.
     bool middleClickPasted(QEvent* event);
     void keepStreamSelection();
+    // Delete with nothing selected: one character after the caret; false when Scintilla should
+    // handle the key (a selection, or the end of the text).
+    bool deletedCharacterAhead();
     void noteChangeAhead(int position, int modification, int length);
     void announcePendingChange();
     // Throws "Text exceeds memo capacity" unless replacing `replaced` bytes by `inserted` fits.
