@@ -24,7 +24,7 @@ check() {
 die() { echo "FATAL: $*"; exit 1; }
 
 for tool in cpack dpkg-deb desktop-file-validate update-desktop-database appstreamcli man gio \
-    lintian; do
+    lintian readelf; do
     command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps.sh test)"
 done
 
@@ -54,6 +54,11 @@ check "it installs exactly the program, its desktop files, documentation and ico
 [ "$actual" = "$expected" ] || diff <(echo "$expected") <(echo "$actual")
 check "the program is executable and stripped" \
     sh -c 'test -x "$1" && ! file "$1" | grep -q "not stripped"' _ "$root/usr/bin/cgi-editor"
+# An empty entry in a library search path is the current folder: a library planted where the
+# program is started would be loaded. Neither the built nor the installed program has a path.
+no_search_path() { ! readelf -d "$1" | grep -qE '\((RUNPATH|RPATH)\)'; }
+check "the installed program carries no library search path" no_search_path "$root/usr/bin/cgi-editor"
+check "the built program carries no library search path" no_search_path "$build/cgi-editor"
 check "the copyright names the GPL 3 or later" \
     grep -q '^License: GPL-3.0+$' "$root/usr/share/doc/cgi-editor/copyright"
 check "the changelog is compressed and names this version" \
