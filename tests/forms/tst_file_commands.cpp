@@ -6,6 +6,7 @@
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
+#include "support/current_scratch_folder.h"
 #include "support/load_wait.h"
 #include "support/qt_file_io.h"
 
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
 
@@ -51,10 +51,9 @@ class TestFileCommands : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<test_support::CurrentScratchFolder> folder;
     std::unique_ptr<TForm1> form;
     TMemo* memo = nullptr;
-    QString startFolder;
     DialogSeen dialogSeen;
     BoxSeen boxSeen;
 
@@ -123,11 +122,9 @@ private:
     }
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
+        folder = std::make_unique<test_support::CurrentScratchFolder>();
         QVERIFY(folder->isValid());
-        QVERIFY(QDir::setCurrent(folder->path()));
         dialogSeen = {};
         boxSeen = {};
         TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
@@ -142,7 +139,6 @@ private slots:
     void cleanup() {
         form.reset();
         TApplication::SetMessageBoxHookForTesting({});
-        QDir::setCurrent(startFolder);
         folder.reset();
     }
 

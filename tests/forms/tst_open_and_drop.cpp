@@ -6,6 +6,7 @@
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
+#include "support/current_scratch_folder.h"
 #include "support/load_wait.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -50,10 +50,9 @@ class TestOpenAndDrop : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<test_support::CurrentScratchFolder> folder;
     std::unique_ptr<TForm1> form;
     TMemo* memo = nullptr;
-    QString startFolder;
     QStringList boxes;
 
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -122,11 +121,9 @@ private:
     }
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
+        folder = std::make_unique<test_support::CurrentScratchFolder>();
         QVERIFY(folder->isValid());
-        QVERIFY(QDir::setCurrent(folder->path()));
         boxes.clear();
         TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
             boxes << box.windowTitle() + QLatin1Char('|') + box.text();
@@ -141,7 +138,6 @@ private slots:
     void cleanup() {
         form.reset();
         TApplication::SetMessageBoxHookForTesting({});
-        QDir::setCurrent(startFolder);
         folder.reset();
     }
 
@@ -184,8 +180,8 @@ private slots:
         else if (name == QLatin1String("site/empty.cgi"))
             QCOMPARE(byName.text, QByteArray());
         else
-            QCOMPARE(byName.boxes, QStringList{TApplication::Title() + "|Cannot open file " +
-                                               path(name) + "."});
+            QCOMPARE(byName.boxes,
+                     QStringList{TApplication::Title() + "|Cannot open file " + path(name) + "."});
     }
 
     void theNextOpenStartsFromTheGivenFile() {

@@ -2,6 +2,7 @@
 // The open and save dialogs: filters, what each remembers between showings, the read-only box,
 // the current folder and the placement, answered the way a user would.
 #include "platform/dialogs/file_dialogs.h"
+#include "support/current_scratch_folder.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -106,8 +106,7 @@ class TestFileDialogs : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    QString startFolder;
+    std::unique_ptr<test_support::CurrentScratchFolder> folder;
 
     QString path(const QString& name) const { return folder->filePath(name); }
     void touch(const QString& name) {
@@ -116,16 +115,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { startFolder = QDir::currentPath(); }
     void init() {
-        folder = std::make_unique<QTemporaryDir>();
+        folder = std::make_unique<test_support::CurrentScratchFolder>();
         QVERIFY(folder->isValid());
-        QVERIFY(QDir::setCurrent(folder->path()));
     }
-    void cleanup() {
-        QDir::setCurrent(startFolder);
-        folder.reset();
-    }
+    void cleanup() { folder.reset(); }
 
     void firstShowingStartsEmptyWithTheFirstFilter() {
         TOpenDialog dialog;
