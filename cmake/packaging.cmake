@@ -41,8 +41,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Template buttons insert common Perl and CGI statements at the caret;\n"
     "scripts are opened and saved as plain text with CR LF line breaks.")
 # The libraries the program links come from dpkg-shlibdeps; Qt's platform plugins are loaded at
-# run time, so their package is named here.
+# run time, so their package is named here, and so is the face the fixed layout was drawn for:
+# without a face metric-compatible with the classic sans serif, a wider one is drawn and captions
+# are clipped ("Insert Value" lost its first letter).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

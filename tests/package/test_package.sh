@@ -75,7 +75,7 @@ check "the description is a synopsis and three plain lines" test "$(dpkg-deb -f 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscintilla2-qt6-15 \
-    qt6-qpa-plugins; do
+    qt6-qpa-plugins fonts-liberation2; do
     check "it depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
 check "the library versions come from dpkg-shlibdeps" grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$depends"
@@ -92,10 +92,11 @@ check "appstreamcli validate passes" appstreamcli validate --no-net --pedantic \
     "$root/usr/share/metainfo/org.example.cgi_editor.metainfo.xml"
 manual=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/cgi-editor.1.gz" 2>"$work/man.err")
 check "man -l reads the page without complaint" test -n "$manual" -a ! -s "$work/man.err"
-for section in NAME SYNOPSIS OPTIONS FILES "LINE BREAKS" "EXIT STATUS"; do
+for section in NAME SYNOPSIS OPTIONS FILES "DEPLOYING A SCRIPT" "EXIT STATUS"; do
     check "the man page has $section" grep -qx "$section" <<<"$manual"
 done
 check "the man page tells how to run a CR LF script" grep -qF 'perl script.cgi' <<<"$manual"
+check "the man page tells about the execute bit" grep -qF 'chmod 755 script.cgi' <<<"$manual"
 
 # --- Open With: what a file manager offers for a Perl script -----------------------------------
 printf '#!/usr/bin/perl\nprint "Content-type: text/plain\\n\\n";\n' >"$work/form.cgi"
