@@ -42,6 +42,18 @@ QIcon applicationIcon() {
     return QIcon::fromTheme(QStringLiteral("cgi-editor"), builtIn);
 }
 
+// In a Wayland session that also offers an X server (XWayland), the program runs as an X11 client:
+// a Wayland client cannot place its windows, and the main window's centring and the dialogs'
+// place on the screen are part of how this program looks. Without an X server it runs natively
+// on Wayland. A window system the user chose (-platform, QT_QPA_PLATFORM) is left alone.
+void preferX11WhereAvailable(const app::CommandLine& commandLine) {
+    if (commandLine.platformGiven || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    // Qt tries each in turn: Wayland when the X server cannot be reached after all.
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +67,7 @@ int main(int argc, char** argv) {
     // current one when the window opens it.
     const QString& file = commandLine.file;
 
+    preferX11WhereAvailable(commandLine);
     platform::TApplication application(argc, argv);
     // The classic three-dimensional look the layout was drawn for: raised buttons, sunken editor,
     // unless the user asked for a style of their own.

@@ -91,6 +91,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     result.file = files.value(0);
     result.styleGiven = parser.isSet(QStringLiteral("style"));
+    result.platformGiven = parser.isSet(QStringLiteral("platform"));
     return result;
 }
 

@@ -17,6 +17,8 @@ struct CommandLine {
     // For Error: one line saying what is wrong.
     QString error;
     bool styleGiven = false;
+    // -platform was given: the user chose the window system.
+    bool platformGiven = false;
 };
 
 // Parses the arguments after the program's name. Needs no application object, so --help and

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 using app::CommandLine;
@@ -66,6 +67,21 @@ INSTANTIATE_TEST_SUITE_P(
         // After "--" a name that starts with a dash is a FILE.
         Case{"dash_file_after_marker", {"--", "-odd.pl"}, Action::Run, "-odd.pl", false}),
     [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
+
+// A window system the user chose is kept; otherwise the program picks one itself.
+TEST(CommandLinePlatform, NotesOnlyAWindowSystemTheUserChose) {
+    const std::vector<std::pair<std::vector<const char*>, bool>> rows = {
+        {{}, false},
+        {{"a.pl"}, false},
+        {{"-platform", "wayland"}, true},
+        {{"-platform=xcb", "a.pl"}, true},
+        {{"--platform", "offscreen"}, true},
+        {{"--", "-platform"}, false}, // a FILE of that name
+    };
+    for (const auto& [arguments, given] : rows)
+        EXPECT_EQ(ParseCommandLine(toList(arguments)).platformGiven, given)
+            << toList(arguments).join(QLatin1Char(' ')).toStdString();
+}
 
 TEST(CommandLineErrors, SayWhatIsWrongInOneLine) {
     const CommandLine unknown = ParseCommandLine({QStringLiteral("--bogus")});

@@ -78,6 +78,7 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscinti
     qt6-qpa-plugins fonts-liberation2; do
     check "it depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
+check "it recommends Qt's Wayland plugin" grep -qE '(^|, )qt6-wayland( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)"
 check "the library versions come from dpkg-shlibdeps" grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$depends"
 
 # --- desktop entry, metainfo, man page -------------------------------------------------------

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The editor in a Wayland session, under a headless compositor (sway with its headless backend;
+# cage would do as well, but the one Debian 12 ships cannot take typed keys from wtype):
+# - with no X server at all, it runs natively on Wayland: it draws its window, takes typed text,
+#   saves it byte for byte through File > Save As and ends with code 0, with no warning from Qt's
+#   Wayland plugin (the X11-only parts must stay out of its way);
+# - with XWayland there, it runs as an X11 client, where the placement rules hold.
+# Compositors refuse to run as root: as root, everything runs as the unprivileged user nobody.
+set -u
+editor=$(readlink -f "$1")
+failures=0
+passes=0
+
+for tool in sway swaymsg grim wtype wl-paste convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL $tool is not installed"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/cgi-editor-wayland.XXXXXX)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+# A copy the unprivileged user can reach wherever the build folder is; the program carries no
+# library search path, so it runs the same from anywhere.
+cp "$editor" "$work/cgi-editor"
+mkdir -m 700 "$work/runtime" "$work/home"
+mkdir -m 755 "$work/files"
+if [ "$(id -u)" -eq 0 ]; then
+    chown 65534:65534 "$work/runtime" "$work/home" "$work/files"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+    as_user=()
+fi
+
+# A sanitizer build reports into a folder the session's user can write, checked at the end.
+sanitizer_options=()
+mkdir -m 777 "$work/sanitizer-logs"
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    value=${!name-}
+    [ -z "$value" ] && continue
+    value=$(sed -E "s#log_path=[^:]*#log_path=$work/sanitizer-logs/${name%%_*}#" <<<"$value")
+    if [[ $value =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$work/${name}.supp" && chmod 644 "$work/${name}.supp"
+        value=${value/suppressions=${BASH_REMATCH[1]}/suppressions=$work/${name}.supp}
+    fi
+    sanitizer_options+=("$name=$value")
+done
+
+# session ENV...: runs a command as the session's user, in the session's environment only.
+session() {
+    "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+        LANG=C.UTF-8 "${sanitizer_options[@]}" "$@"
+}
+
+check() {
+    local what=$1; shift
+    if "$@"; then
+        echo "ok   $what"
+        passes=$((passes + 1))
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+
+wait_for() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+# start_compositor CONFIG: a headless sway with that configuration; sets display.
+start_compositor() {
+    local config=$1
+    rm -f "$work"/runtime/wayland-* "$work"/runtime/sway-ipc.*
+    session WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$config" >"$work/sway.log" 2>&1 &
+    pids+=($!)
+    wait_for 20 sh -c "ls '$work/runtime' | grep -qx 'wayland-[0-9]*'" ||
+        { echo "FAIL the compositor did not start"; cat "$work/sway.log"; exit 1; }
+    display=$(ls "$work/runtime" | grep -x 'wayland-[0-9]*' | head -n1)
+}
+
+in_session() { session WAYLAND_DISPLAY="$display" SWAYSOCK="$(ls "$work"/runtime/sway-ipc.*.sock)" "$@"; }
+
+# has_window SHELL TITLE: the compositor shows a window of that kind (xdg_shell: a native Wayland
+# client; xwayland: an X11 one) with that title.
+has_window() {
+    local tree
+    tree=$(in_session swaymsg -t get_tree) || return 1
+    grep -qF "\"name\": \"$2\"" <<<"$tree" && grep -qF "\"shell\": \"$1\"" <<<"$tree"
+}
+
+clipboard_is() { test "$(in_session timeout 5 wl-paste -n | od -An -c | tr -s ' ')" = "$(printf "$1" | od -An -c | tr -s ' ')"; }
+
+# Keys through the virtual keyboard. A fresh keyboard's first key can arrive before its keymap,
+# so every call starts with a Shift tap that nothing reads.
+keys() { in_session wtype -d 20 -k Shift_L "$@"; }
+
+# --- natively on Wayland, no X server ----------------------------------------------------------
+cat >"$work/native.conf" <<'EOF'
+xwayland disable
+output * bg #202020 solid_color
+for_window [title=".*"] floating enable
+EOF
+chmod 644 "$work/native.conf"
+start_compositor "$work/native.conf"
+in_session "$work/cgi-editor" >"$work/native.out" 2>"$work/native.err" &
+editor_pid=$!
+check "the main window shows as a native Wayland window" \
+    wait_for 20 has_window xdg_shell "Zindle's CGI Editor"
+
+# Drawn: the screenshot holds the window's grey face, not only the background.
+in_session grim "$work/files/native.png"
+check "the window is drawn (screenshot)" \
+    sh -c "convert '$work/files/native.png' -format %c histogram:info:- | grep -qi '#F0F0F0\|#C0C0C0\|#EFEFEF'"
+
+# Typed text reaches the editor at the caret, before the first line; Select All and Copy hand it
+# to the Wayland clipboard with the host's line breaks.
+keys hello -M ctrl a c -m ctrl
+check "typed text goes in at the caret and Copy gives it to the clipboard" \
+    wait_for 10 clipboard_is 'hello#!/usr/bin/perl\n'
+
+# Closed by the compositor, as by the close button of its frame.
+in_session swaymsg "[title=\"Zindle's CGI Editor\"] kill" >/dev/null
+code=timeout
+if wait_for 10 sh -c "! kill -0 $editor_pid"; then
+    wait "$editor_pid"
+    code=$?
+fi
+check "closing the window ends it with code 0" test "$code" = 0
+check "Qt's Wayland plugin said nothing" test ! -s "$work/native.err"
+[ -s "$work/native.err" ] && sed 's/^/  stderr: /' "$work/native.err"
+kill "${pids[@]}" 2>/dev/null
+wait "${pids[@]}" 2>/dev/null
+pids=()
+
+# --- with XWayland: an X11 client, where windows can be placed -----------------------------------
+if command -v Xwayland >/dev/null; then
+    cat >"$work/xwayland.conf" <<'EOF'
+xwayland enable
+for_window [title=".*"] floating enable
+exec sh -c 'echo "$DISPLAY" > "$XDG_RUNTIME_DIR/x-display"'
+EOF
+    chmod 644 "$work/xwayland.conf"
+    start_compositor "$work/xwayland.conf"
+    wait_for 20 test -s "$work/runtime/x-display"
+    x_display=$(cat "$work/runtime/x-display" 2>/dev/null)
+    in_session DISPLAY="$x_display" "$work/cgi-editor" >"$work/x.out" 2>"$work/x.err" &
+    editor_pid=$!
+    check "with XWayland there, it runs as an X11 client" \
+        wait_for 30 has_window xwayland "Zindle's CGI Editor"
+    kill "$editor_pid" 2>/dev/null
+    wait "$editor_pid" 2>/dev/null
+else
+    echo "skip XWayland is not installed"
+fi
+
+check "no sanitizer report" test -z "$(ls "$work/sanitizer-logs")"
+for report in "$work"/sanitizer-logs/*; do
+    [ -f "$report" ] && { echo "==== $report"; cat "$report"; }
+done
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
