@@ -46,7 +46,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 # are clipped ("Insert Value" lost its first letter).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-# Where no X server is at hand in a Wayland session, Qt's Wayland plugin lets the program run there.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Where no X server is at hand in a Wayland session, Qt's Wayland plugin lets the program run there;
+# Qt's own texts (file and font dialogs, buttons) follow the user's language with Debian's
+# translations of Qt. The program's own translations are carried in the binary.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "app/translations.h"
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
 #include "platform/shell/application.h"
@@ -61,14 +62,19 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     const app::CommandLine commandLine = app::ParseCommandLine(arguments);
-    if (const int code = answerWithoutWindows(commandLine); code >= 0)
-        return code;
+    if (commandLine.action != app::CommandLine::Action::Run) {
+        // Answered in the user's language, still without any window system.
+        const QCoreApplication core(argc, argv);
+        const app::TTranslations translations;
+        return answerWithoutWindows(app::ParseCommandLine(arguments));
+    }
     // A relative name is taken from the folder the program was started in, which is still the
     // current one when the window opens it.
     const QString& file = commandLine.file;
 
     preferX11WhereAvailable(commandLine);
     platform::TApplication application(argc, argv);
+    const app::TTranslations translations;
     // The classic three-dimensional look the layout was drawn for: raised buttons, sunken editor,
     // unless the user asked for a style of their own.
     if (!commandLine.styleGiven && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {

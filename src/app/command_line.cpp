@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace app {
 namespace {
@@ -80,13 +81,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.action = CommandLine::Action::Error;
-        result.error =
-            QStringLiteral("Only one FILE can be opened; %1 were given.").arg(files.size());
+        result.error = QCoreApplication::translate("app::CommandLine",
+                                                   "Only one FILE can be opened; %1 were given.")
+                           .arg(files.size());
         return result;
     }
     if (!files.isEmpty() && files.first().isEmpty()) {
         result.action = CommandLine::Action::Error;
-        result.error = QStringLiteral("The FILE name is empty.");
+        result.error = QCoreApplication::translate("app::CommandLine", "The FILE name is empty.");
         return result;
     }
     result.file = files.value(0);
@@ -96,7 +98,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString UsageText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "app::CommandLine",
                "Usage: %1 [options] [FILE]\n"
                "Edit Perl CGI scripts; FILE, when given, is opened at start.\n"
                "\n"

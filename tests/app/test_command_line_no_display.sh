@@ -12,7 +12,8 @@ failures=0
 
 # run ARGS...: the program without any display; sets code, out and err.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG=C.UTF-8 XDG_RUNTIME_DIR="$work" \
         timeout 20 "$editor" "$@" >"$work/out" 2>"$work/err"
     code=$?
     out=$(cat "$work/out")

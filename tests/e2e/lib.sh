@@ -60,6 +60,9 @@ e2e_begin() {
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+    # The program's own English texts, whatever language the machine running the tests speaks.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     local attempt
     for attempt in 1 2 3; do
         e2e_start_display && return 0

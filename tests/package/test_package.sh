@@ -78,7 +78,10 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscinti
     qt6-qpa-plugins fonts-liberation2; do
     check "it depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
-check "it recommends Qt's Wayland plugin" grep -qE '(^|, )qt6-wayland( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-wayland qt6-translations-l10n; do
+    check "it recommends $package" grep -qE "(^|, )$package( |,|$)" <<<"$recommends"
+done
 check "the library versions come from dpkg-shlibdeps" grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$depends"
 
 # --- desktop entry, metainfo, man page -------------------------------------------------------
@@ -119,6 +122,22 @@ done
 check "the packaged program answers --version without a display" \
     test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/cgi-editor" --version)" = \
     "cgi-editor $version"
+# The translations travel inside the program: each language answers --help in its own words.
+while IFS='|' read -r locale first_words; do
+    check "the packaged program speaks $locale" sh -c \
+        'env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL LANG="$1" "$2" --help |
+             head -n1 | grep -q "^$3"' _ "$locale" "$root/usr/bin/cgi-editor" "$first_words"
+done <<'EOF_LOCALES'
+C|Usage: cgi-editor
+de_DE.UTF-8|Aufruf: cgi-editor
+es_ES.UTF-8|Uso: cgi-editor
+fr_FR.UTF-8|Usage : cgi-editor
+it_IT.UTF-8|Uso: cgi-editor
+ja_JP.UTF-8|使い方: cgi-editor
+pt_BR.UTF-8|Uso: cgi-editor
+ru_RU.UTF-8|Использование: cgi-editor
+zh_CN.UTF-8|用法：cgi-editor
+EOF_LOCALES
 
 # --- lintian: no errors; the rest is listed ----------------------------------------------------
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1

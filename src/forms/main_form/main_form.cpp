@@ -12,6 +12,8 @@
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
 
+#include <QCoreApplication>
+
 using editing::Template;
 using editing::TemplateText;
 using platform::Bind;
@@ -20,13 +22,16 @@ namespace {
 
 constexpr QSize kClientSize{476, 330};
 
-const QString kScriptFilter =
-    QStringLiteral("CGI (*.cgi)|*.cgi|Perl (*.pl)|*.pl|All Files (*.*)|*.*");
+// The patterns are the same in every language; only the last description is a phrase.
+QString scriptFilter() {
+    return QStringLiteral("CGI (*.cgi)|*.cgi|Perl (*.pl)|*.pl|") +
+           QCoreApplication::translate("TForm1", "All Files (*.*)") + QStringLiteral("|*.*");
+}
 
 template <typename Dialog> Dialog* makeScriptDialog(QWidget* form, const QString& name) {
     auto* dialog = new Dialog(form);
     dialog->setObjectName(name);
-    dialog->SetFilter(kScriptFilter);
+    dialog->SetFilter(scriptFilter());
     dialog->SetFilterIndex(1);
     return dialog;
 }

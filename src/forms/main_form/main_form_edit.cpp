@@ -5,6 +5,8 @@
 #include "platform/shell/show_message.h"
 #include "ui_main_form.h"
 
+#include <QCoreApplication>
+
 void TForm1::Find1Click(QObject*) {
     FindDialog1->Execute();
 }
@@ -15,7 +17,8 @@ void TForm1::SpeedButton8Click(QObject*) {
 
 void TForm1::FindDialog1Find(QObject*) {
     if (!ui->Memo1->FindText(FindDialog1->FindText(), FindDialog1->Options()))
-        platform::ShowMessage(QStringLiteral("Cannot find \"%1\"").arg(FindDialog1->FindText()));
+        platform::ShowMessage(QCoreApplication::translate("TForm1", "Cannot find \"%1\"")
+                                  .arg(FindDialog1->FindText()));
 }
 
 void TForm1::SpeedButton11Click(QObject*) {

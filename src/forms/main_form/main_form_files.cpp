@@ -4,6 +4,7 @@
 #include "platform/dialogs/file_dialogs.h"
 #include "ui_main_form.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void TForm1::Open1Click(QObject*) {
@@ -17,7 +18,7 @@ void TForm1::SpeedButton2Click(QObject*) {
 }
 
 void TForm1::Memo1LoadProgress(QObject*) {
-    ui->StatusBar1->showMessage(QStringLiteral("Opening %1: %2 %")
+    ui->StatusBar1->showMessage(QCoreApplication::translate("TForm1", "Opening %1: %2 %")
                                     .arg(QFileInfo(ui->Memo1->LoadFileName()).fileName())
                                     .arg(ui->Memo1->LoadPercent()));
 }

@@ -233,9 +233,9 @@ void TFileDialog::rememberAccepted(QFileDialog& dialog) {
 }
 
 TOpenDialog::TOpenDialog(QObject* parent)
-    : TFileDialog(QFileDialog::AcceptOpen, QStringLiteral("Open as &read-only"), parent) {}
+    : TFileDialog(QFileDialog::AcceptOpen, tr("Open as &read-only"), parent) {}
 
 TSaveDialog::TSaveDialog(QObject* parent)
-    : TFileDialog(QFileDialog::AcceptSave, QStringLiteral("&Read only"), parent) {}
+    : TFileDialog(QFileDialog::AcceptSave, tr("&Read only"), parent) {}
 
 } // namespace platform

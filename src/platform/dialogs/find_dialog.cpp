@@ -18,27 +18,25 @@ namespace platform {
 
 TFindDialog::TFindDialog(QWidget* parent)
     : QDialog(parent), m_text(new QLineEdit(this)),
-      m_wholeWord(new QCheckBox(QStringLiteral("Match &whole word only"), this)),
-      m_matchCase(new QCheckBox(QStringLiteral("Match &case"), this)),
-      m_up(new QRadioButton(QStringLiteral("&Up"))),
-      m_down(new QRadioButton(QStringLiteral("&Down"))),
-      m_findNext(new QPushButton(QStringLiteral("&Find Next"), this)) {
-    setWindowTitle(QStringLiteral("Find"));
+      m_wholeWord(new QCheckBox(tr("Match &whole word only"), this)),
+      m_matchCase(new QCheckBox(tr("Match &case"), this)), m_up(new QRadioButton(tr("&Up"))),
+      m_down(new QRadioButton(tr("&Down"))), m_findNext(new QPushButton(tr("&Find Next"), this)) {
+    setWindowTitle(tr("Find"));
     // A small tool of the window it searches: no resizing, no help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    auto* label = new QLabel(tr("Fi&nd what:"), this);
     label->setBuddy(m_text);
     m_text->setMaxLength(kMaxTextLength);
 
-    auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
+    auto* direction = new QGroupBox(tr("Direction"), this);
     auto* directionRow = new QHBoxLayout(direction);
     directionRow->addWidget(m_up);
     directionRow->addWidget(m_down);
     m_down->setChecked(true);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     m_findNext->setDefault(true);
     // Nothing to look for, nothing to ask for: the button waits for some text.
     m_findNext->setEnabled(false);

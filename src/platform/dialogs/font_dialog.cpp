@@ -29,22 +29,22 @@ struct NamedColor {
 
 // The sixteen colours font dialogs have always offered, in their usual order.
 constexpr std::array<NamedColor, 16> kColors{{
-    {"Black", 0x000000},
-    {"Maroon", 0x800000},
-    {"Green", 0x008000},
-    {"Olive", 0x808000},
-    {"Navy", 0x000080},
-    {"Purple", 0x800080},
-    {"Teal", 0x008080},
-    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0xFF0000},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0x00FFFF},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "Aqua"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("platform::TFontDialog", "White"), 0xFFFFFF},
 }};
 
 bool hasWidth(const QString& style) {
@@ -104,9 +104,9 @@ void TFontDialog::addColorChoice() {
     m_color = new QComboBox(this);
     m_color->setObjectName(QStringLiteral("color"));
     for (const NamedColor& named : kColors)
-        m_color->addItem(swatch(QColor(named.rgb)), QString::fromLatin1(named.name),
-                         QColor(named.rgb));
-    auto* label = new QLabel(QStringLiteral("Colo&r:"), this);
+        m_color->addItem(swatch(QColor(named.rgb)), tr(named.name), QColor(named.rgb));
+    auto* label = new QLabel(tr("Colo&r:"), this);
+    label->setObjectName(QStringLiteral("colorLabel"));
     label->setBuddy(m_color);
 
     // The effects group is the box holding the strike-out and underline check boxes.
@@ -153,7 +153,7 @@ void TFontDialog::selectColor(const QColor& color) {
         // A colour outside the sixteen keeps one "Custom" entry after them.
         if (m_color->count() > int(kColors.size()))
             m_color->removeItem(int(kColors.size()));
-        m_color->addItem(swatch(opaque), QStringLiteral("Custom"), opaque);
+        m_color->addItem(swatch(opaque), tr("Custom"), opaque);
         index = m_color->count() - 1;
     }
     m_color->setCurrentIndex(index);

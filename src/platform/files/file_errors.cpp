@@ -3,6 +3,8 @@
 
 #include "platform/files/exceptions.h"
 
+#include <QCoreApplication>
+
 namespace platform::file_errors {
 
 namespace {
@@ -20,8 +22,15 @@ QString Hex(char16_t unit, int digits) {
     return QString::number(unit, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
+// The messages in the user's language; the untranslated ones are the program's own words.
+std::string Translated(const char* text) {
+    return QCoreApplication::translate("platform::file_errors", text).toStdString();
+}
+
 std::string Message(const char* what, const QString& path) {
-    return what + ShownName(path).toStdString();
+    return QCoreApplication::translate("platform::file_errors", what)
+        .arg(ShownName(path))
+        .toStdString();
 }
 
 } // namespace
@@ -53,19 +62,25 @@ QString ShownName(const QString& path) {
 }
 
 void ThrowCannotOpen(const QString& path) {
-    throw EFOpenError(Message("Cannot open file ", path));
+    throw EFOpenError(
+        Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot open file %1"), path));
 }
 
 void ThrowTooLarge() {
-    throw EOutOfResources("Text exceeds memo capacity");
+    throw EOutOfResources(TooLargeText());
+}
+
+std::string TooLargeText() {
+    return Translated(QT_TRANSLATE_NOOP("platform::file_errors", "Text exceeds memo capacity"));
 }
 
 void ThrowCannotCreate(const QString& path) {
-    throw EFCreateError(Message("Cannot create file ", path));
+    throw EFCreateError(
+        Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot create file %1"), path));
 }
 
 void ThrowWriteError() {
-    throw EWriteError("Stream write error");
+    throw EWriteError(Translated(QT_TRANSLATE_NOOP("platform::file_errors", "Stream write error")));
 }
 
 } // namespace platform::file_errors

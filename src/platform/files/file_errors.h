@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace platform::file_errors {
 
@@ -13,6 +14,8 @@ QString ShownName(const QString& path);
 // The failures of the file layer, each with the message the error box shows.
 [[noreturn]] void ThrowCannotOpen(const QString& path);
 [[noreturn]] void ThrowTooLarge();
+// "Text exceeds memo capacity", in the user's language: also said when memory runs out.
+std::string TooLargeText();
 [[noreturn]] void ThrowCannotCreate(const QString& path);
 [[noreturn]] void ThrowWriteError();
 

@@ -2,7 +2,7 @@
 // TMemo: the capacity holds for every way the text grows. A paste or a replacement that would
 // take the text past it is refused as a whole, with the editor unchanged; typing, an input
 // method or a drop at the capacity is refused with a beep, as an edit control does when full.
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
 
@@ -12,7 +12,7 @@ namespace platform {
 
 void TMemo::checkReplacementFits(qsizetype replaced, qsizetype inserted) const {
     if (inserted - replaced > m_capacity - TextLength())
-        throw EOutOfResources("Text exceeds memo capacity");
+        file_errors::ThrowTooLarge();
 }
 
 void TMemo::checkInsertion(int length) {

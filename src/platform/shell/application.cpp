@@ -2,6 +2,7 @@
 #include "platform/shell/application.h"
 
 #include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/shell/error_box.h"
 
 #include <QEvent>
@@ -121,7 +122,7 @@ void TApplication::Guard(const std::function<void()>& handler) noexcept {
     } catch (const std::bad_alloc&) {
         // Memory runs out only when the text grows too large to handle: say so in the words of
         // the other text limits, never with the library's own name for the failure.
-        HandleException(EOutOfResources("Text exceeds memo capacity"));
+        HandleException(EOutOfResources(file_errors::TooLargeText()));
     } catch (const std::exception& error) {
         HandleException(error);
     } catch (...) {
@@ -159,13 +160,14 @@ QString TApplication::StartupFailureText(const std::exception& error, const void
         QStringLiteral("%1")
             .arg(reinterpret_cast<quintptr>(address), 2 * int(sizeof(void*)), 16, QLatin1Char('0'))
             .toUpper();
-    return QStringLiteral("Exception %1 in module %2 at %3.\n%4")
+    return translate("platform::TApplication", "Exception %1 in module %2 at %3.\n%4")
         .arg(demangledName(typeid(error)), module, address_text,
              withFullStop(QString::fromUtf8(error.what())));
 }
 
 void TApplication::ShowStartupFailure(const std::exception& error, const void* address) {
-    TErrorBox box(QStringLiteral("Application Error"), StartupFailureText(error, address));
+    TErrorBox box(translate("platform::TApplication", "Application Error"),
+                  StartupFailureText(error, address));
     runBox(box);
 }
 

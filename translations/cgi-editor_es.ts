@@ -1,0 +1,367 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Start a new script holding the Perl header line</source>
+        <translation>Empezar un script nuevo con la línea de cabecera de Perl</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open a script file</source>
+        <translation>Abrir un archivo de script</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save the script to a file</source>
+        <translation>Guardar el script en un archivo</translation>
+    </message>
+    <message>
+        <source>Prohibition sign</source>
+        <translation>Señal de prohibición</translation>
+    </message>
+    <message>
+        <source>A red prohibition sign; clicking it does nothing</source>
+        <translation>Una señal de prohibición roja; pulsarla no hace nada</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <translation>Cortar la selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copiar la selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s text at the caret</source>
+        <translation>Pegar el texto del portapapeles en el cursor</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>End the program; unsaved text is discarded</source>
+        <translation>Salir del programa; el texto no guardado se descarta</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find text in the script</source>
+        <translation>Buscar texto en el script</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Show the About box</source>
+        <translation>Mostrar el cuadro Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Fuente</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Subs</source>
+        <translation>Subs</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Program</source>
+        <translation>&amp;Salir del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Cannot find &quot;%1&quot;</source>
+        <translation>No se encuentra &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Opening %1: %2 %</source>
+        <translation>Abriendo %1: %2 %</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Programmed By Zindle Developers</source>
+        <translation>Programado por Zindle Developers</translation>
+    </message>
+    <message>
+        <source>Email: editor@example.org</source>
+        <translation>Correo: editor@example.org</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Only one FILE can be opened; %1 were given.</source>
+        <translation>Solo se puede abrir un ARCHIVO; se dieron %1.</translation>
+    </message>
+    <message>
+        <source>The FILE name is empty.</source>
+        <translation>El nombre del ARCHIVO está vacío.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+Edit Perl CGI scripts; FILE, when given, is opened at start.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the version and exit.
+  -style NAME    Use the Qt widget style NAME instead of the classic one.
+
+Qt&apos;s other options (-platform, -display, ...) are accepted too.
+</source>
+        <translation>Uso: %1 [opciones] [ARCHIVO]
+Edita scripts CGI en Perl; ARCHIVO, si se indica, se abre al empezar.
+
+Opciones:
+  -h, --help     Mostrar esta ayuda y salir.
+  -v, --version  Mostrar la versión y salir.
+  -style NOMBRE  Usar el estilo de Qt NOMBRE en lugar del clásico.
+
+También se aceptan las demás opciones de Qt (-platform, -display, ...).
+</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TApplication</name>
+    <message>
+        <source>Exception %1 in module %2 at %3.
+%4</source>
+        <translation>Excepción %1 en el módulo %2 en %3.
+%4</translation>
+    </message>
+    <message>
+        <source>Application Error</source>
+        <translation>Error de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TFindDialog</name>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation>Sólo &amp;palabra completa</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Coincidir mayúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>A&amp;rriba</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>A&amp;bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>B&amp;uscar:</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TFontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Colo&amp;r:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TOpenDialog</name>
+    <message>
+        <source>Open as &amp;read-only</source>
+        <translation>Abrir como sólo &amp;lectura</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TSaveDialog</name>
+    <message>
+        <source>&amp;Read only</source>
+        <translation>Sólo &amp;lectura</translation>
+    </message>
+</context>
+<context>
+    <name>platform::file_errors</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <translation>El texto excede la capacidad del editor</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura</translation>
+    </message>
+</context>
+</TS>
