@@ -6,8 +6,8 @@
 
 namespace app {
 
-// The program's own texts and Qt's (the file and font dialogs, the message boxes' buttons, the
-// editor's context menu) in the user's language, for as long as this object lives. Nothing is
+// The program's own texts and Qt's (the file and font dialogs, the message boxes' buttons) in the
+// user's language, for as long as this object lives. Nothing is
 // loaded for the C and POSIX locales or a language the program has no translation for: every
 // text then stays in English, as the program was written.
 class TTranslations {
