@@ -216,6 +216,10 @@ Qts weitere Optionen (-platform, -display, ...) werden ebenfalls angenommen.
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

@@ -216,6 +216,10 @@ También se aceptan las demás opciones de Qt (-platform, -display, ...).
         <source>Application Error</source>
         <translation>Error de la aplicación</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

@@ -216,6 +216,10 @@ Les autres options de Qt (-platform, -display, ...) sont aussi acceptées.
         <source>Application Error</source>
         <translation>Erreur de l&apos;application</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

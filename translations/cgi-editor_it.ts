@@ -216,6 +216,10 @@ Sono accettate anche le altre opzioni di Qt (-platform, -display, ...).
         <source>Application Error</source>
         <translation>Errore dell&apos;applicazione</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

@@ -216,6 +216,10 @@ Qt のその他のオプション (-platform、-display など) も使えます�
         <source>Application Error</source>
         <translation>アプリケーション エラー</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

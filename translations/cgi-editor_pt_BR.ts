@@ -216,6 +216,10 @@ As demais opções do Qt (-platform, -display, ...) também são aceitas.
         <source>Application Error</source>
         <translation>Erro do aplicativo</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

@@ -216,6 +216,10 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
         <source>Application Error</source>
         <translation>Ошибка приложения</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

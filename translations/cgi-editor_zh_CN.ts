@@ -216,6 +216,10 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
         <source>Application Error</source>
         <translation>应用程序错误</translation>
     </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>

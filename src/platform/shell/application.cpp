@@ -126,7 +126,8 @@ void TApplication::Guard(const std::function<void()>& handler) noexcept {
     } catch (const std::exception& error) {
         HandleException(error);
     } catch (...) {
-        HandleException(std::runtime_error("Unknown error"));
+        HandleException(
+            std::runtime_error(translate("platform::TApplication", "Unknown error").toStdString()));
     }
 }
 
