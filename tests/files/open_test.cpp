@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/files_test_support.h"
 #include "platform/files/files.h"
+#include "support/files_test_support.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -193,5 +193,100 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpenTable, testing::ValuesIn(kOpenCases),
                          [](const testing::TestParamInfo<OpenCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// A script that changes after it was opened: the reader must be able to tell, whatever the change,
+// and must not be fooled by its own reading.
+struct ChangeCase {
+    const char* name;
+    std::function<void(ScratchFolder&, const std::string& path)> change;
+    bool changed;
+};
+
+void Rewrite(const std::string& path, std::string_view bytes, time_t modified) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    Check(fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()),
+          "rewrite " + path);
+    // A new modification time, as a writer leaves it on a later tick of the clock.
+    const timespec times[2] = {{0, UTIME_OMIT}, {modified, 0}};
+    Check(::futimens(fd, times) == 0 && ::close(fd) == 0, "finish " + path);
+}
+
+const ChangeCase kChangeCases[] = {
+    {"ReadToItsEnd", [](ScratchFolder&, const std::string& path) { ReadBytes(path); }, false},
+    {"Truncated",
+     [](ScratchFolder&, const std::string& path) {
+         Check(::truncate(path.c_str(), 3) == 0, "truncate");
+     },
+     true},
+    {"Grown",
+     [](ScratchFolder&, const std::string& path) {
+         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+         Check(fd >= 0 && ::write(fd, "more\n", 5) == 5 && ::close(fd) == 0, "append");
+     },
+     true},
+    {"RewrittenToTheSameSize",
+     [](ScratchFolder&, const std::string& path) { Rewrite(path, "print 2;\n", 1'000'000'000); },
+     true},
+    {"AnotherFileRenamedOverItsName",
+     [](ScratchFolder& folder, const std::string& path) {
+         WriteBytes(folder.Path("new.cgi"), "print 1;\n");
+         Check(::rename(folder.Path("new.cgi").c_str(), path.c_str()) == 0, "rename");
+     },
+     true},
+    {"ItsNameRemoved",
+     [](ScratchFolder&, const std::string& path) { Check(::unlink(path.c_str()) == 0, "unlink"); },
+     true},
+};
+
+void PrintTo(const ChangeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ChangeTable : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangeTable, IsSeenAfterTheRead) {
+    const ChangeCase& row = GetParam();
+    ScratchFolder folder;
+    const std::string path = folder.Path("script.cgi");
+    WriteBytes(path, "print 1;\n");
+    const platform::OpenedScript script = platform::OpenScriptFile(ToQString(path), kLimit);
+    char piece[4];
+    ASSERT_EQ(platform::ReadScriptPiece(script, ToQString(path), piece, sizeof piece), 4u);
+
+    row.change(folder, path);
+
+    EXPECT_EQ(platform::ScriptChangedSinceOpened(script), row.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangeTable, testing::ValuesIn(kChangeCases),
+                         [](const testing::TestParamInfo<ChangeCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST(ReopenScript, ReadsTheFileAsItNowIsAndGivesUpAfterTheLastReading) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("script.cgi");
+    WriteBytes(path, "print 1;\n");
+    platform::OpenedScript script = platform::OpenScriptFile(ToQString(path), kLimit);
+    for (int reading = 2; reading <= platform::kScriptReadings; ++reading) {
+        const std::string now = "print " + std::to_string(reading) + "; # longer\n";
+        Rewrite(path, now, 1'000'000'000 + reading);
+        ASSERT_TRUE(platform::ScriptChangedSinceOpened(script));
+        platform::ReopenScript(script, ToQString(path), kLimit);
+        EXPECT_FALSE(platform::ScriptChangedSinceOpened(script));
+        EXPECT_EQ(script.size, qint64(now.size()));
+        char bytes[64];
+        const std::size_t got =
+            platform::ReadScriptPiece(script, ToQString(path), bytes, sizeof bytes);
+        EXPECT_EQ(std::string(bytes, got), now);
+    }
+    Rewrite(path, "print 4; # the last straw\n", 2'000'000'000);
+    try {
+        platform::ReopenScript(script, ToQString(path), kLimit);
+        FAIL() << "a script that kept changing was opened once more";
+    } catch (const platform::EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+    }
+}
 
 } // namespace

@@ -9,14 +9,12 @@
 #include "platform/memo/scintilla_loader.h"
 #include "platform/memo/text_load.h"
 #include "support/editor_state.h"
+#include "support/held_load.h"
 #include "support/load_wait.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,26 +27,7 @@ namespace {
 constexpr qint64 kMiB = qint64{1} << 20;
 
 // Lets a test hold a source's read until it says so, as a read stuck in the kernel would be.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-    std::atomic<bool> reached{false};
-    std::atomic<bool> sourceGone{false};
-
-    void Open() {
-        {
-            const std::lock_guard lock(mutex);
-            open = true;
-        }
-        changed.notify_all();
-    }
-    void WaitOpen() {
-        reached = true;
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return open; });
-    }
-};
+using Gate = test_support::LoadGate;
 
 // A text given in pieces of `step` bytes: `pattern` repeated `repeat` times, optionally failing
 // with a read error or held at a gate once `stopAt` bytes were given.
@@ -91,6 +70,8 @@ public:
         m_given = end;
         return static_cast<std::size_t>(given);
     }
+    bool Changed() const override { return false; } // the script is fixed
+    void Restart() override { m_given = 0; }
 
 private:
     qint64 total() const { return m_script.pattern.size() * m_script.repeat; }

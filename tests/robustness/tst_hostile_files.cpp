@@ -287,8 +287,10 @@ private slots:
         m_memo->SetCapacity(platform::kMemoCapacity);
     }
 
-    // A file another program keeps appending to: each open loads a prefix of what was written,
-    // never more than the capacity, until the file outgrows it and is refused.
+    // A file another program keeps appending to: each open loads the file as it was at one
+    // moment, a prefix of what was written and never more than the capacity, or cannot open a
+    // file that grew during every reading of it, the editor as it was; once the file outgrows
+    // the capacity it is refused.
     void fileGrowingWhileRead() {
         ScratchFolder folder;
         const std::string path = folder.Path("growing.cgi");
@@ -310,10 +312,16 @@ private slots:
         const QByteArray stream = QByteArray("grow\r\n").repeated(kCapacity / 4);
         m_memo->SetCapacity(kCapacity);
         int loaded = 0;
+        int keptChanging = 0;
         robustness::LoadResult result;
         for (int attempt = 0; attempt < 1'000'000; ++attempt) {
             m_memo->SetText(kSentinel);
             result = TryLoad(*m_memo, QString::fromStdString(path));
+            if (result.outcome == Load::CannotOpen) {
+                ++keptChanging;
+                QCOMPARE(m_memo->Text(), kSentinel);
+                continue;
+            }
             if (result.outcome != Load::Loaded) {
                 break;
             }
@@ -328,7 +336,8 @@ private slots:
         m_memo->SetCapacity(platform::kMemoCapacity);
         QCOMPARE(NameOf(result.outcome), NameOf(Load::TooLarge));
         QCOMPARE(m_memo->Text(), kSentinel);
-        qInfo("%d loads of a prefix before the file outgrew the capacity", loaded);
+        qInfo("%d loads of a prefix, %d refused as changing, before the file outgrew the capacity",
+              loaded, keptChanging);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/dialogs/lazy_dialogs.h"
 #include "platform/shell/access_keys.h"
 #include "platform/shell/bind.h"
+#include "platform/shell/command_gate.h"
 #include "platform/shell/file_drops.h"
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
@@ -17,6 +18,7 @@
 using editing::Template;
 using editing::TemplateText;
 using platform::Bind;
+using platform::BindNotice;
 
 namespace {
 
@@ -73,6 +75,9 @@ void TForm1::createDialogs() {
 
 // Every command's wiring, one line each: the menu items, the toolbar, the template buttons.
 void TForm1::bindHandlers() {
+    // No command of any window may act on a text that a load is about to replace.
+    platform::TCommandGate::RefuseWhile(ui->Memo1,
+                                        [memo = ui->Memo1] { return memo->IsLoading(); });
     Bind(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
     Bind(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     Bind(ui->SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
@@ -82,8 +87,8 @@ void TForm1::bindHandlers() {
     Bind(ui->Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
     Bind(ui->Find1, &QAction::triggered, this, &TForm1::Find1Click);
     Bind(FindDialog1, &platform::TLazyFindDialog::FindNext, this, &TForm1::FindDialog1Find);
-    Bind(ui->Memo1, &platform::TMemo::LoadProgress, this, &TForm1::Memo1LoadProgress);
-    Bind(ui->Memo1, &platform::TMemo::LoadEnded, this, &TForm1::Memo1LoadEnded);
+    BindNotice(ui->Memo1, &platform::TMemo::LoadProgress, this, &TForm1::Memo1LoadProgress);
+    BindNotice(ui->Memo1, &platform::TMemo::LoadEnded, this, &TForm1::Memo1LoadEnded);
     Bind(m_formDrops, &platform::TFileDrops::Dropped, this, &TForm1::FormDragDrop);
     Bind(m_memoDrops, &platform::TFileDrops::Dropped, this, &TForm1::Memo1DragDrop);
 

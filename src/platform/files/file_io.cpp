@@ -37,6 +37,18 @@ bool FileDescriptor::Close() {
     return result == 0 || errno == EINTR;
 }
 
+FileVersion FileVersion::Of(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+bool FileVersion::operator==(const FileVersion& other) const {
+    auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed);
+}
+
 std::optional<QByteArray> SystemName(const QString& path) {
     QByteArray name = QFile::encodeName(path);
     if (name.contains('\0')) {

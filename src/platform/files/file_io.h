@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform::file_io {
@@ -28,6 +29,19 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// What tells one version of a file from another: which file it is, its size, and when its bytes
+// and its inode last changed, to the nanosecond the file system keeps.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static FileVersion Of(const struct stat& info);
+    bool operator==(const FileVersion& other) const;
 };
 
 // The file system's name for `path`, or nothing when the path cannot name a file (it holds a

@@ -23,8 +23,10 @@ OpenedScript OpenScriptFile(const QString& path, qint64 limit) {
     }
     // O_NONBLOCK: should the name be swapped for a FIFO meanwhile, opening it still returns at
     // once, and the check on the opened file below refuses it.
-    OpenedScript script{
-        file_io::FileDescriptor(::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), 0};
+    OpenedScript script;
+    script.file =
+        file_io::FileDescriptor(::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    script.name = *name;
     if (!script.file.IsOpen() || ::fstat(script.file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         file_errors::ThrowCannotOpen(path);
     }
@@ -32,7 +34,31 @@ OpenedScript OpenScriptFile(const QString& path, qint64 limit) {
         file_errors::ThrowTooLarge();
     }
     script.size = info.st_size;
+    script.opened = file_io::FileVersion::Of(info);
     return script;
+}
+
+bool ScriptChangedSinceOpened(const OpenedScript& script) {
+    // A writer moves the size or the modification time, and any change moves the change time,
+    // which no one can set back. A write in the same tick of the file system's clock as the
+    // change before it leaves the times as they were: that one is seen only by the size.
+    struct stat now {};
+    if (::fstat(script.file.Get(), &now) != 0 ||
+        !(file_io::FileVersion::Of(now) == script.opened)) {
+        return true;
+    }
+    struct stat named {};
+    return ::stat(script.name.constData(), &named) != 0 || named.st_dev != now.st_dev ||
+           named.st_ino != now.st_ino;
+}
+
+void ReopenScript(OpenedScript& script, const QString& path, qint64 limit) {
+    const int readings = script.readings;
+    if (readings >= kScriptReadings) {
+        file_errors::ThrowCannotOpen(path);
+    }
+    script = OpenScriptFile(path, limit);
+    script.readings = readings + 1;
 }
 
 std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, char* buffer,
@@ -49,18 +75,24 @@ std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, cha
 }
 
 QByteArray ReadScriptFile(const QString& path, qint64 limit) {
-    const OpenedScript script = OpenScriptFile(path, limit);
+    OpenedScript script = OpenScriptFile(path, limit);
     // Read to the real end, which may lie before or after the size just seen; one byte past the
     // limit is enough to know the file is too large.
     const qint64 readLimit = limit < std::numeric_limits<qint64>::max() ? limit + 1 : limit;
-    std::optional<QByteArray> bytes = file_io::ReadToEnd(script.file.Get(), script.size, readLimit);
-    if (!bytes) {
-        file_errors::ThrowCannotOpen(path);
+    for (;;) {
+        std::optional<QByteArray> bytes =
+            file_io::ReadToEnd(script.file.Get(), script.size, readLimit);
+        if (!bytes) {
+            file_errors::ThrowCannotOpen(path);
+        }
+        if (bytes->size() > limit) {
+            file_errors::ThrowTooLarge();
+        }
+        if (!ScriptChangedSinceOpened(script)) {
+            return std::move(*bytes);
+        }
+        ReopenScript(script, path, limit);
     }
-    if (bytes->size() > limit) {
-        file_errors::ThrowTooLarge();
-    }
-    return std::move(*bytes);
 }
 
 } // namespace platform

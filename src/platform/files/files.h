@@ -12,11 +12,12 @@ namespace platform {
 
 // Reads a whole regular file. It is opened without blocking, so a FIFO or a device can never
 // freeze the caller, and only a regular file is read. A file larger than `limit` bytes is refused
-// before reading; otherwise the file is read to its real end (a file that shrinks or grows while
-// read, or a procfs file reporting size 0, is read to where it really ends), never past
-// limit + 1 bytes.
+// before reading; otherwise the file is read to its real end (a procfs file reporting size 0 is
+// read to where it really ends), never past limit + 1 bytes. A file that changes while it is
+// read is read again (ReopenScript), so the bytes are the file as it was at one moment.
 // Throws EFOpenError("Cannot open file " + path) when the file cannot be opened, is not a regular
-// file (directory, FIFO, device, socket) or a read fails part-way; EOutOfResources("Text exceeds
+// file (directory, FIFO, device, socket), a read fails part-way or the file keeps changing while
+// it is read; EOutOfResources("Text exceeds
 // memo capacity") when it holds more than `limit` bytes.
 QByteArray ReadScriptFile(const QString& path, qint64 limit);
 
@@ -25,9 +26,23 @@ QByteArray ReadScriptFile(const QString& path, qint64 limit);
 struct OpenedScript {
     file_io::FileDescriptor file;
     qint64 size = 0;
+    QByteArray name;             // the name it was opened by
+    file_io::FileVersion opened; // the file as it was when opened
+    int readings = 1;            // how many times it was opened for the one text wanted
 };
 // Throws as ReadScriptFile does when the file cannot be opened or is already larger than `limit`.
 OpenedScript OpenScriptFile(const QString& path, qint64 limit);
+
+// Once its end was read: true when the opened script changed since it was opened (its size, its
+// modification or change time) or its name now leads to another file or to none, so that the
+// bytes read may belong to no one version of the file.
+bool ScriptChangedSinceOpened(const OpenedScript& script);
+// A script that changes while it is read is read again from its start, this many times in all.
+inline constexpr int kScriptReadings = 3;
+// Opens the script afresh, for a reading from its first byte of the file its name now leads to.
+// Throws as OpenScriptFile does, and EFOpenError("Cannot open file " + path) once the script
+// changed during each of kScriptReadings readings.
+void ReopenScript(OpenedScript& script, const QString& path, qint64 limit);
 
 // Reads the next piece of an opened script, at most `size` bytes; 0 at its end. Throws
 // EFOpenError("Cannot open file " + path) when the read fails.

@@ -5,7 +5,7 @@
 // A load builds a new document apart from the editor and swaps it in only once the whole text
 // is there, so a failed or cancelled load leaves the editor exactly as it was, and no load ever
 // shows half a text.
-#include "platform/files/files.h"
+#include "platform/memo/file_source.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
 #include "platform/memo/scintilla_loader.h"
@@ -21,21 +21,6 @@
 
 namespace platform {
 namespace {
-
-// An opened script file, read in pieces.
-class TFileSource final : public TTextSource {
-public:
-    TFileSource(const QString& path, qint64 capacity)
-        : m_path(path), m_script(OpenScriptFile(path, capacity)) {}
-    qint64 ExpectedSize() const override { return m_script.size; }
-    std::size_t Read(char* buffer, std::size_t size) override {
-        return ReadScriptPiece(m_script, m_path, buffer, size);
-    }
-
-private:
-    QString m_path;
-    OpenedScript m_script;
-};
 
 // While a load runs: the wait cursor, the text read-only, and no input to the window but
 // Escape, which cancels the load; painting, the wheel and the scroll bars, the size grip, and

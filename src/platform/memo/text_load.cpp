@@ -23,7 +23,7 @@ constexpr qint64 kRoomToType = qint64{1} << 20;
 TTextLoad::TTextLoad(std::unique_ptr<TTextSource> source, LoaderFactory makeLoader,
                      QByteArrayView shown, qint64 capacity)
     : m_source(std::move(source)), m_makeLoader(std::move(makeLoader)), m_shown(shown),
-      m_capacity(capacity) {}
+      m_capacity(capacity), m_expected(m_source->ExpectedSize()) {}
 
 TTextLoad::~TTextLoad() {
     if (m_loader != nullptr)
@@ -53,12 +53,33 @@ void TTextLoad::Run() {
 }
 
 void TTextLoad::load() {
+    for (;;) {
+        if (!readWhole())
+            return finish(Outcome::Cancelled);
+        if (!m_source->Changed())
+            break;
+        startOver();
+    }
+    if (m_sameSoFar) {
+        const std::lock_guard lock(m_shownMutex);
+        if (!m_cancelled && m_producedBytes == m_shown.size())
+            return finish(Outcome::SameText);
+    }
+    if (m_loader == nullptr)
+        makeDocument();
+    if (m_sameSoFar) // the text is a start of the shown one
+        addShownToDocument(m_producedBytes);
+    finish(m_cancelled ? Outcome::Cancelled : Outcome::Loaded);
+}
+
+// One reading of the source to its end; false when the load was cancelled meanwhile.
+bool TTextLoad::readWhole() {
     std::vector<char> piece(kPieceSize);
     std::vector<char> normalised(editing::ChunkedLineBreaks::OutputRoom(kPieceSize));
     editing::ChunkedLineBreaks breaks;
     for (;;) {
         if (m_cancelled)
-            return finish(Outcome::Cancelled);
+            return false;
         const std::size_t got = m_source->Read(piece.data(), piece.size());
         m_readBytes += static_cast<qint64>(got);
         const std::size_t size = got > 0 ? breaks.Feed(piece.data(), got, normalised.data())
@@ -70,20 +91,23 @@ void TTextLoad::load() {
         deliver(normalised.data(), size);
         m_progress = m_readBytes;
         if (got == 0)
-            break;
+            return !m_cancelled;
     }
-    if (m_cancelled)
-        return finish(Outcome::Cancelled);
-    if (m_sameSoFar) {
-        const std::lock_guard lock(m_shownMutex);
-        if (!m_cancelled && m_producedBytes == m_shown.size())
-            return finish(Outcome::SameText);
-    }
-    if (m_loader == nullptr)
-        makeDocument();
-    if (m_sameSoFar) // the text is a start of the shown one
-        addShownToDocument(m_producedBytes);
-    finish(m_cancelled ? Outcome::Cancelled : Outcome::Loaded);
+}
+
+// What one reading built belongs to no one version of the source: it goes whole, and the next
+// reading starts as the first did, comparing with the shown text again.
+void TTextLoad::startOver() {
+    m_source->Restart();
+    if (m_loader != nullptr)
+        LoaderRelease(m_loader);
+    m_loader = nullptr;
+    m_readBytes = 0;
+    m_producedBytes = 0;
+    m_documentBytes = 0;
+    m_sameSoFar = true;
+    m_progress = 0;
+    m_expected = m_source->ExpectedSize();
 }
 
 void TTextLoad::deliver(const char* bytes, std::size_t size) {
@@ -165,7 +189,7 @@ bool TTextLoad::WaitFinished(int milliseconds) {
 }
 
 int TTextLoad::Percent() const {
-    const qint64 expected = m_source->ExpectedSize();
+    const qint64 expected = m_expected;
     if (expected <= 0)
         return 0;
     return static_cast<int>(std::min<qint64>(100, m_progress * 100 / expected));

@@ -25,14 +25,21 @@ public:
     virtual qint64 ExpectedSize() const = 0;
     // Reads the next bytes, at most `size`; 0 at the end. Throws the load's error on failure.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    // Once the end was read: true when the source changed while it was read, so that the bytes
+    // given may belong to no one version of it.
+    virtual bool Changed() const = 0;
+    // Starts over at the first byte of the source as it now is. Throws the load's error when it
+    // cannot, among them a source that changed every time it was read.
+    virtual void Restart() = 0;
 };
 
 // One load of a whole text into a new Scintilla document, made to run on a worker thread: the
 // bytes are read in fixed-size pieces into one reused buffer, their line breaks normalised in the
 // same pass, and each piece handed to Scintilla's document loader. While the pieces equal the
 // text the editor shows they are only compared, so loading the same text again allocates
-// nothing. The editor is never touched here: the thread that owns it takes the finished
-// document, or drops it with the load.
+// nothing. A source that changed while it was read is read again from its start, into a new
+// document, so the text is always the source as it was at one moment. The editor is never
+// touched here: the thread that owns it takes the finished document, or drops it with the load.
 class TTextLoad {
 public:
     enum class Outcome { Running, Loaded, SameText, Cancelled, Failed };
@@ -73,6 +80,8 @@ public:
 
 private:
     void load();
+    bool readWhole();
+    void startOver();
     void deliver(const char* bytes, std::size_t size);
     void addToDocument(const char* bytes, std::size_t size);
     void addShownToDocument(qint64 size);
@@ -93,6 +102,7 @@ private:
 
     std::atomic<bool> m_cancelled{false};
     std::atomic<qint64> m_progress{0};
+    std::atomic<qint64> m_expected{0}; // the source's size for this reading, for Percent()
     std::atomic<bool> m_finished{false};
     Outcome m_outcome = Outcome::Running;
     std::exception_ptr m_error;
