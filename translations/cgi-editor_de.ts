@@ -205,6 +205,19 @@ Qts weitere Optionen (-platform, -display, ...) werden ebenfalls angenommen.
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>Eine Sicherung, die ein unterbrochenes Speichern von %1 hinterlassen hat, ist vorhanden: %2. Sie enthält die Bytes der Datei von vor diesem Speichern; kopieren Sie sie über die Datei, um sie zurückzuerhalten, oder löschen Sie sie.</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>Sicherungen, die unterbrochene Speichervorgänge von %1 hinterlassen haben, sind vorhanden:
+%2Jede enthält die Bytes der Datei von vor ihrem Speichern; kopieren Sie die gewünschte über die Datei, um sie zurückzuerhalten, oder löschen Sie sie.</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

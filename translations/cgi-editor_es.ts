@@ -205,6 +205,19 @@ También se aceptan las demás opciones de Qt (-platform, -display, ...).
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>Existe una copia de seguridad dejada por un guardado interrumpido de %1: %2. Contiene los bytes del archivo de antes de ese guardado; cópiela sobre el archivo para recuperarlos, o elimínela.</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>Existen copias de seguridad dejadas por guardados interrumpidos de %1:
+%2Cada una contiene los bytes del archivo de antes de su guardado; copie la que desee sobre el archivo para recuperarlos, o elimínelas.</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

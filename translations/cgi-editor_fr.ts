@@ -205,6 +205,19 @@ Les autres options de Qt (-platform, -display, ...) sont aussi acceptées.
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>Une sauvegarde laissée par un enregistrement interrompu de %1 existe : %2. Elle contient les octets du fichier d&apos;avant cet enregistrement ; copiez-la par-dessus le fichier pour les récupérer, ou supprimez-la.</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>Des sauvegardes laissées par des enregistrements interrompus de %1 existent :
+%2Chacune contient les octets du fichier d&apos;avant son enregistrement ; copiez celle que vous voulez par-dessus le fichier pour les récupérer, ou supprimez-les.</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

@@ -205,6 +205,19 @@ Sono accettate anche le altre opzioni di Qt (-platform, -display, ...).
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>Esiste un backup lasciato da un salvataggio interrotto di %1: %2. Contiene i byte del file di prima di quel salvataggio; copialo sopra il file per recuperarli, oppure eliminalo.</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>Esistono backup lasciati da salvataggi interrotti di %1:
+%2Ognuno contiene i byte del file di prima del suo salvataggio; copia quello che vuoi sopra il file per recuperarli, oppure eliminali.</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

@@ -205,6 +205,19 @@ Qt のその他のオプション (-platform、-display など) も使えます�
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>%1 の中断された保存によるバックアップがあります: %2。その保存より前のファイルのバイトを保持しています。ファイルに上書きコピーすれば元に戻せます。不要なら削除してください。</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>%1 の中断された保存によるバックアップが複数あります:
+%2それぞれ、その保存より前のファイルのバイトを保持しています。必要なものをファイルに上書きコピーすれば元に戻せます。不要なら削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

@@ -205,6 +205,19 @@ As demais opções do Qt (-platform, -display, ...) também são aceitas.
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>Existe um backup deixado por um salvamento interrompido de %1: %2. Ele contém os bytes do arquivo de antes desse salvamento; copie-o sobre o arquivo para recuperá-los, ou exclua-o.</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>Existem backups deixados por salvamentos interrompidos de %1:
+%2Cada um contém os bytes do arquivo de antes do seu salvamento; copie o que desejar sobre o arquivo para recuperá-los, ou exclua-os.</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

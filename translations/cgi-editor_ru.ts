@@ -205,6 +205,19 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>Существует резервная копия, оставленная прерванным сохранением %1: %2. В ней байты файла до этого сохранения; скопируйте её поверх файла, чтобы вернуть их, или удалите её.</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>Существуют резервные копии, оставленные прерванными сохранениями %1:
+%2В каждой байты файла до её сохранения; скопируйте нужную поверх файла, чтобы вернуть их, или удалите их.</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

@@ -205,6 +205,19 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
     </message>
 </context>
 <context>
+    <name>platform::LeftoverBackups</name>
+    <message>
+        <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>
+        <translation>存在 %1 的一次中断保存留下的备份：%2。它保存着该次保存之前的文件字节；将其复制覆盖该文件即可恢复，或将其删除。</translation>
+    </message>
+    <message>
+        <source>Backups left by interrupted saves of %1 exist:
+%2Each holds the file&apos;s bytes from before its save; copy the one you want over the file to get them back, or delete them.</source>
+        <translation>存在 %1 的中断保存留下的多个备份：
+%2每个都保存着其保存之前的文件字节；将需要的那个复制覆盖该文件即可恢复，或将它们删除。</translation>
+    </message>
+</context>
+<context>
     <name>platform::TApplication</name>
     <message>
         <source>Exception %1 in module %2 at %3.

@@ -7,17 +7,22 @@
 // before they take it, the folder is synced after; a save in place syncs its whole backup (and
 // the backup's name) before the first byte of the file changes, and syncs the file before the
 // backup goes.
+// The same wrappers make calls fail on purpose, to see what a failed save leaves behind: a save in
+// place that fails leaves the file exactly as it was, or, when its old bytes could not be put
+// back, their backup; a file system without unnamed temporary files gets a named one, which no
+// failure leaves behind.
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
-enum class Call { Write, Sync, Rename, Link, Unlink };
+enum class Call { Write, Sync, Rename, Link, Unlink, CreateUnnamed };
 
 struct Event {
     Call call;
@@ -49,6 +54,55 @@ std::optional<ino_t> InodeOf(const char* name, bool follow) {
     return info.st_ino;
 }
 
+// A call made to fail: of one kind, on one file (by inode; 0 for every file), `times` times
+// (-1: every time).
+struct Fault {
+    Call call;
+    ino_t inode = 0;
+    int error = EIO;
+    int times = -1;
+    bool allButInode = false; // fails on every file but `inode` instead
+};
+
+std::vector<Fault> g_faults;
+// Files other than this one lose their set-gid bit when their mode is set, as on a file system
+// that drops it (0: none).
+ino_t g_setGidKeptOnlyBy = 0;
+
+// Whether this call must fail, with errno set when it must.
+bool Injected(Call call, ino_t inode) {
+    for (Fault& fault : g_faults) {
+        const bool onThisFile = fault.inode == 0 || (fault.inode == inode) != fault.allButInode;
+        if (fault.call == call && onThisFile && fault.times != 0) {
+            if (fault.times > 0) {
+                --fault.times;
+            }
+            errno = fault.error;
+            return true;
+        }
+    }
+    return false;
+}
+
+ino_t InodeOfDescriptor(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? info.st_ino : 0;
+}
+
+bool InjectedFd(Call call, int fd) {
+    return !g_faults.empty() && Injected(call, InodeOfDescriptor(fd));
+}
+
+mode_t CreationMode(int flags, va_list arguments) {
+    const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+    return creates ? va_arg(arguments, mode_t) : 0;
+}
+
+bool CreateUnnamedRefused(int flags) {
+    return (flags & O_TMPFILE) == O_TMPFILE && !g_faults.empty() &&
+           Injected(Call::CreateUnnamed, 0);
+}
+
 template <typename Function> Function* Next(const char* name) {
     return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }
@@ -59,6 +113,9 @@ extern "C" {
 
 int fsync(int fd) {
     static auto* const real = Next<int(int)>("fsync");
+    if (InjectedFd(Call::Sync, fd)) {
+        return -1;
+    }
     const int result = real(fd);
     if (result == 0) {
         RecordFd(Call::Sync, fd);
@@ -68,6 +125,9 @@ int fsync(int fd) {
 
 int fdatasync(int fd) {
     static auto* const real = Next<int(int)>("fdatasync");
+    if (InjectedFd(Call::Sync, fd)) {
+        return -1;
+    }
     const int result = real(fd);
     if (result == 0) {
         RecordFd(Call::Sync, fd);
@@ -86,6 +146,9 @@ ssize_t write(int fd, const void* buffer, size_t size) {
 
 ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) {
     static auto* const real = Next<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+    if (InjectedFd(Call::Write, fd)) {
+        return -1;
+    }
     const ssize_t result = real(fd, buffer, size, offset);
     if (result > 0) {
         RecordFd(Call::Write, fd);
@@ -97,6 +160,9 @@ ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size
                         unsigned int flags) {
     static auto* const real =
         Next<ssize_t(int, off_t*, int, off_t*, size_t, unsigned int)>("copy_file_range");
+    if (InjectedFd(Call::Write, out)) {
+        return -1;
+    }
     const ssize_t result = real(in, inOffset, out, outOffset, size, flags);
     if (result > 0) {
         RecordFd(Call::Write, out);
@@ -106,6 +172,9 @@ ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size
 
 int ftruncate(int fd, off_t length) {
     static auto* const real = Next<int(int, off_t)>("ftruncate");
+    if (InjectedFd(Call::Write, fd)) {
+        return -1;
+    }
     const int result = real(fd, length);
     if (result == 0) {
         RecordFd(Call::Write, fd);
@@ -116,6 +185,9 @@ int ftruncate(int fd, off_t length) {
 int rename(const char* from, const char* to) {
     static auto* const real = Next<int(const char*, const char*)>("rename");
     const std::optional<ino_t> inode = InodeOf(from, false);
+    if (!g_faults.empty() && Injected(Call::Rename, inode.value_or(0))) {
+        return -1;
+    }
     const int result = real(from, to);
     if (result == 0 && inode) {
         Record(Call::Rename, *inode, to);
@@ -154,6 +226,34 @@ int unlink(const char* name) {
         Record(Call::Unlink, *inode, name);
     }
     return result;
+}
+
+int fchmod(int fd, mode_t mode) {
+    static auto* const real = Next<int(int, mode_t)>("fchmod");
+    if (g_setGidKeptOnlyBy != 0 && InodeOfDescriptor(fd) != g_setGidKeptOnlyBy) {
+        mode &= ~mode_t{S_ISGID};
+    }
+    return real(fd, mode);
+}
+
+// Both names of open(): the file library may be built to call either. The mode is there only
+// when a file may be created.
+int open(const char* name, int flags, ...) {
+    static auto* const real = Next<int(const char*, int, ...)>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = CreationMode(flags, arguments);
+    va_end(arguments);
+    return CreateUnnamedRefused(flags) ? -1 : real(name, flags, mode);
+}
+
+int open64(const char* name, int flags, ...) {
+    static auto* const real = Next<int(const char*, int, ...)>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = CreationMode(flags, arguments);
+    va_end(arguments);
+    return CreateUnnamedRefused(flags) ? -1 : real(name, flags, mode);
 }
 
 } // extern "C"
@@ -196,7 +296,8 @@ bool SyncedBetween(const std::vector<Event>& events, ino_t inode, std::size_t af
 }
 
 std::string Describe(const std::vector<Event>& events) {
-    static const char* const kNames[] = {"write", "sync", "rename", "link", "unlink"};
+    static const char* const kNames[] = {"write", "sync",   "rename",
+                                         "link",  "unlink", "create unnamed"};
     std::string text;
     for (const Event& event : events) {
         text += std::string(kNames[static_cast<int>(event.call)]) + " " +
@@ -205,10 +306,40 @@ std::string Describe(const std::vector<Event>& events) {
     return text;
 }
 
+// Faults for the length of one test.
+class Faults {
+public:
+    explicit Faults(std::vector<Fault> faults) { g_faults = std::move(faults); }
+    ~Faults() { g_faults.clear(); }
+    Faults(const Faults&) = delete;
+    Faults& operator=(const Faults&) = delete;
+};
+
+// How one save of `text` to `path` ended, its events in g_events.
+Outcome RecordedSave(const std::string& path, const std::string& text) {
+    g_events.clear();
+    g_recording = true;
+    const Outcome outcome = Classify(path, [&path, &text] {
+        platform::SaveScriptFile(ToQString(path), QByteArray::fromStdString(text));
+        return true;
+    });
+    g_recording = false;
+    return outcome;
+}
+
+std::vector<std::string> LeftoverBackupsOf(const std::string& path) {
+    std::vector<std::string> names;
+    for (const QString& name : platform::LeftoverBackups(ToQString(path))) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
 struct Replacement {
     const char* name;
     bool existing;
     mode_t mode;
+    int unnamedRefusedWith; // the error the folder refuses an unnamed file with, or 0
 };
 
 void PrintTo(const Replacement& row, std::ostream* out) {
@@ -217,17 +348,26 @@ void PrintTo(const Replacement& row, std::ostream* out) {
 
 class ReplacingSave : public testing::TestWithParam<Replacement> {};
 
-// A new file and a replaced 0755 file: the synced bytes take the name, then the folder is synced.
+// A new file and a replaced 0755 file: the bytes are synced before they get any name, the synced
+// bytes take the name, then the folder is synced. Where the file system has no unnamed files the
+// new file is named from the start, and nothing of it is left beside the script.
 TEST_P(ReplacingSave, SyncsBytesBeforeTheNameAndTheFolderAfter) {
+    const Replacement& row = GetParam();
     ScratchFolder folder;
     const std::string target = folder.Path("script.cgi");
-    if (GetParam().existing) {
-        WriteBytes(target, kOld, GetParam().mode);
+    if (row.existing) {
+        WriteBytes(target, kOld, row.mode);
     }
+    std::vector<Fault> faults;
+    if (row.unnamedRefusedWith != 0) {
+        faults.push_back(Fault{Call::CreateUnnamed, 0, row.unnamedRefusedWith});
+    }
+    const Faults injected(faults);
     const std::vector<Event> events = EventsOfSave(target, kNew);
     const struct stat after = LinkStat(target);
     EXPECT_EQ(ReadBytes(target), kNew);
-    EXPECT_EQ(after.st_mode & 07777, GetParam().mode & ~(GetParam().existing ? 0 : CurrentUmask()));
+    EXPECT_EQ(after.st_mode & 07777, row.mode & ~(row.existing ? 0 : CurrentUmask()));
+    EXPECT_EQ(SnapshotOf(folder.Root()).size(), 1u) << "the save left a file beside the script";
 
     const auto renames = std::find_if(events.begin(), events.end(), [&](const Event& event) {
         return event.call == Call::Rename && event.name == target;
@@ -243,12 +383,165 @@ TEST_P(ReplacingSave, SyncsBytesBeforeTheNameAndTheFolderAfter) {
     EXPECT_TRUE(SyncedBetween(events, LinkStat(folder.Root()).st_ino, rename, events.size()))
         << "the folder was not synced after the rename:\n"
         << Describe(events);
+    const std::vector<std::size_t> links = Find(events, Call::Link, after.st_ino);
+    if (row.unnamedRefusedWith != 0) {
+        EXPECT_TRUE(links.empty()) << "an unnamed file was made:\n" << Describe(events);
+    } else {
+        ASSERT_FALSE(links.empty()) << "the new file was named from the start:\n"
+                                    << Describe(events);
+        EXPECT_TRUE(SyncedBetween(events, after.st_ino, writes.back(), links.front()))
+            << "the bytes got a name unsynced:\n"
+            << Describe(events);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReplacingSave,
-                         testing::Values(Replacement{"NewFile", false, 0666},
-                                         Replacement{"Replaced0755File", true, 0755}),
-                         [](const testing::TestParamInfo<Replacement>& row) {
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReplacingSave,
+    testing::Values(Replacement{"NewFile", false, 0666, 0},
+                    Replacement{"Replaced0755File", true, 0755, 0},
+                    Replacement{"NewFileNoUnnamedFiles", false, 0666, EOPNOTSUPP},
+                    Replacement{"Replaced0755FileNoUnnamedFiles", true, 0755, EOPNOTSUPP},
+                    Replacement{"ReplacedFileUnnamedFilesRefusedAsFolder", true, 0755, EISDIR}),
+    [](const testing::TestParamInfo<Replacement>& row) { return std::string(row.param.name); });
+
+// A save through a new file that fails leaves the folder as it was: the new file goes, whether
+// it had a name from the start (no unnamed files here) or got one just before a rename that
+// failed.
+struct FailedReplacement {
+    const char* name;
+    std::vector<Fault> faults;
+    Outcome expected;
+};
+
+void PrintTo(const FailedReplacement& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FailedReplacingSave : public testing::TestWithParam<FailedReplacement> {};
+
+TEST_P(FailedReplacingSave, LeavesNoNewFile) {
+    ScratchFolder folder;
+    const std::string target = folder.Path("script.cgi");
+    WriteBytes(target, kOld, 0755);
+    const FolderState before = SnapshotOf(folder.Root());
+    const Faults injected(GetParam().faults);
+    EXPECT_EQ(RecordedSave(target, kNew), GetParam().expected);
+    EXPECT_EQ(SnapshotOf(folder.Root()), before) << Describe(g_events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FailedReplacingSave,
+    testing::Values(FailedReplacement{"NamedFromTheStartWriteFails",
+                                      {Fault{Call::CreateUnnamed, 0, EOPNOTSUPP},
+                                       Fault{Call::Write, 0, ENOSPC}},
+                                      Outcome::WriteError},
+                    FailedReplacement{
+                        "NamedFromTheStartSyncFails",
+                        {Fault{Call::CreateUnnamed, 0, EISDIR}, Fault{Call::Sync, 0, EIO}},
+                        Outcome::WriteError},
+                    FailedReplacement{
+                        "NamedFromTheStartRenameFails",
+                        {Fault{Call::CreateUnnamed, 0, EOPNOTSUPP}, Fault{Call::Rename, 0, EBUSY}},
+                        Outcome::CannotCreate},
+                    FailedReplacement{"NamedBeforeTheRenameRenameFails",
+                                      {Fault{Call::Rename, 0, EBUSY}},
+                                      Outcome::CannotCreate}),
+    [](const testing::TestParamInfo<FailedReplacement>& row) {
+        return std::string(row.param.name);
+    });
+
+// A file system that drops the set-gid bit of the new file: the old file keeps its mode, saved in
+// place instead.
+TEST(ReplacingSave, SetGidBitTheNewFileCannotHaveSendsTheSaveInPlace) {
+    ScratchFolder folder;
+    const std::string target = folder.Path("script.cgi");
+    WriteBytes(target, kOld, 02755);
+    const struct stat before = LinkStat(target);
+    g_setGidKeptOnlyBy = before.st_ino;
+    const Outcome outcome = RecordedSave(target, kNew);
+    g_setGidKeptOnlyBy = 0;
+    ASSERT_EQ(outcome, Outcome::Ok);
+    const struct stat after = LinkStat(target);
+    EXPECT_EQ(ReadBytes(target), kNew);
+    EXPECT_EQ(after.st_mode & 07777, mode_t{02755});
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not saved in place";
+    EXPECT_EQ(SnapshotOf(folder.Root()).size(), 1u);
+}
+
+// A save in place that fails: how the faults are placed, given the file's inode.
+struct FailedInPlace {
+    const char* name;
+    std::function<std::vector<Fault>(ino_t file)> faults;
+    bool oldBytesPutBack; // false: they could not be, and their backup stays
+};
+
+void PrintTo(const FailedInPlace& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const FailedInPlace kFailedInPlace[] = {
+    {"WriteFails",
+     [](ino_t file) {
+         return std::vector<Fault>{Fault{Call::Write, file, ENOSPC, 1}};
+     },
+     true},
+    {"SyncFails",
+     [](ino_t file) {
+         return std::vector<Fault>{Fault{Call::Sync, file, EIO, 1}};
+     },
+     true},
+    {"DiskFillsDuringTheBackup",
+     [](ino_t file) {
+         return std::vector<Fault>{Fault{Call::Write, file, ENOSPC, -1, true}};
+     },
+     true},
+    {"WriteFailsAndSoDoesPuttingTheOldBytesBack",
+     [](ino_t file) {
+         return std::vector<Fault>{Fault{Call::Write, file, ENOSPC}};
+     },
+     false},
+};
+
+class FailedInPlaceSave : public testing::TestWithParam<FailedInPlace> {};
+
+// The file is exactly as it was, down to its size, blocks and modification time, with no backup
+// left; or, when its old bytes could not go back, their backup stays and is reported.
+TEST_P(FailedInPlaceSave, LeavesTheFileAsItWasOrItsBackup) {
+    const FailedInPlace& row = GetParam();
+    ScratchFolder folder;
+    const std::string target = folder.Path("script.cgi");
+    WriteBytes(target, kOld, 0755);
+    Check(::link(target.c_str(), folder.Path("other.cgi").c_str()) == 0, "link");
+    const struct timespec times[2] = {{1000000000, 123456789}, {1000000000, 987654321}};
+    Check(::utimensat(AT_FDCWD, target.c_str(), times, 0) == 0, "utimensat");
+    const struct stat before = LinkStat(target);
+    const FolderState folderBefore = SnapshotOf(folder.Root());
+    const std::string longer(3 * kOld.size(), 'n'); // room is reserved for it first
+
+    {
+        const Faults injected(row.faults(before.st_ino));
+        ASSERT_EQ(RecordedSave(target, longer), Outcome::WriteError);
+    }
+
+    const struct stat after = LinkStat(target);
+    if (!row.oldBytesPutBack) {
+        const std::vector<std::string> backups = LeftoverBackupsOf(target);
+        ASSERT_EQ(backups.size(), 1u) << "the old bytes' last copy is gone:\n"
+                                      << Describe(g_events);
+        EXPECT_EQ(ReadBytes(backups.front()), kOld);
+        return;
+    }
+    EXPECT_EQ(ReadBytes(target), kOld);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_blocks, before.st_blocks) << "room reserved past the end was left";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(SnapshotOf(folder.Root()), folderBefore) << "a backup was left";
+    EXPECT_EQ(LeftoverBackupsOf(target), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FailedInPlaceSave, testing::ValuesIn(kFailedInPlace),
+                         [](const testing::TestParamInfo<FailedInPlace>& row) {
                              return std::string(row.param.name);
                          });
 

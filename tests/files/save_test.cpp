@@ -87,6 +87,16 @@ std::function<SaveFixture(ScratchFolder&)> Node(std::function<void(const std::st
     };
 }
 
+// The file of `fixture` with a second name "b.cgi" beside it, so it is saved in place.
+std::function<SaveFixture(ScratchFolder&)>
+HardLinked(std::function<SaveFixture(ScratchFolder&)> fixture) {
+    return [fixture](ScratchFolder& folder) {
+        SaveFixture made = fixture(folder);
+        Check(::link(made.path.c_str(), folder.Path("b.cgi").c_str()) == 0, "link");
+        return made;
+    };
+}
+
 std::function<SaveFixture(ScratchFolder&)> NewName(std::string name) {
     return [name](ScratchFolder& folder) {
         OpenToEveryone(folder);
@@ -159,6 +169,11 @@ const SaveCase kSaveCases[] = {
      Identity::Replaced},
     {"AllSpecialBitsKeptUnprivileged", Actor::Unprivileged, nullptr, OwnFile(07755), kScript,
      Outcome::Ok, Identity::Replaced},
+    // Writing in place clears set-uid and set-gid for anyone but root; their owner sets them back.
+    {"SetIdBitsKeptInPlaceUnprivileged", Actor::Unprivileged, nullptr, HardLinked(OwnFile(06755)),
+     kScript, Outcome::Ok, Identity::SameFile},
+    {"SetGidBitKeptInPlaceUnprivileged", Actor::Unprivileged, nullptr, HardLinked(OwnFile(02750)),
+     kScript, Outcome::Ok, Identity::SameFile},
 
     // Read-only files and missing rights.
     {"ReadOnlyFileRefused", Actor::Self, nullptr, OwnFile(0444), kScript, Outcome::CannotCreate,
@@ -196,6 +211,19 @@ const SaveCase kSaveCases[] = {
          SaveFixture fixture = OwnFile(0644)(folder);
          const std::string acl = AccessAcl();
          if (::setxattr(fixture.path.c_str(), "system.posix_acl_access", acl.data(), acl.size(),
+                        0) != 0) {
+             fixture.skipReason = "this file system takes no ACL";
+         }
+         return fixture;
+     },
+     kScript, Outcome::Ok, Identity::Replaced},
+    // A new file takes the folder's default ACL; the replacement of a file that has none must
+    // not keep it.
+    {"FolderDefaultAclNotGivenToReplacement", Actor::Self, nullptr,
+     [](ScratchFolder& folder) {
+         SaveFixture fixture = OwnFile(0644)(folder);
+         const std::string acl = AccessAcl();
+         if (::setxattr(folder.Root().c_str(), "system.posix_acl_default", acl.data(), acl.size(),
                         0) != 0) {
              fixture.skipReason = "this file system takes no ACL";
          }
@@ -256,13 +284,8 @@ const SaveCase kSaveCases[] = {
          return SaveFixture{shared + "/l.cgi", "mine.cgi", {}};
      },
      kScript, Outcome::Ok, Identity::Replaced},
-    {"HardLinksKept", Actor::Self, nullptr,
-     [](ScratchFolder& folder) {
-         SaveFixture fixture = OwnFile(0755)(folder);
-         Check(::link(fixture.path.c_str(), folder.Path("b.cgi").c_str()) == 0, "link");
-         return fixture;
-     },
-     kScript, Outcome::Ok, Identity::SameFile},
+    {"HardLinksKept", Actor::Self, nullptr, HardLinked(OwnFile(0755)), kScript, Outcome::Ok,
+     Identity::SameFile},
     {"BindMountedFileSavedInPlace", Actor::Self, kMountReason,
      [](ScratchFolder& folder) {
          WriteBytes(folder.Path("host.cgi"), kOld);
@@ -366,12 +389,7 @@ const SaveCase kSaveCases[] = {
     {"WriteFailingPartWayKeepsOldFile", Actor::SelfWithFileSizeLimit, nullptr, OwnFile(0644),
      kLongText, Outcome::WriteError, Identity::Untouched},
     {"InPlaceWriteFailingPartWayPutsOldBytesBack", Actor::SelfWithFileSizeLimit, nullptr,
-     [](ScratchFolder& folder) {
-         SaveFixture fixture = OwnFile(0644)(folder);
-         Check(::link(fixture.path.c_str(), folder.Path("b.cgi").c_str()) == 0, "link");
-         return fixture;
-     },
-     kLongText, Outcome::WriteError, Identity::Untouched},
+     HardLinked(OwnFile(0644)), kLongText, Outcome::WriteError, Identity::Untouched},
 
     // Full disks: the old file stays whole and no temporary file is left.
     {"FullDiskSmallTextKeepsOldFile", Actor::Self, kMountReason, OnFullDisk(0, true), kScript,
@@ -508,5 +526,36 @@ TEST(SaveInPlace, HardLinkedSparseGiantIsSaved) {
     const FolderState after = SnapshotOf(folder.Root());
     EXPECT_EQ(after.size(), 2u) << "the save left a file beside the script";
 }
+
+} // namespace
+
+namespace {
+
+// A new file gets 0666 less the umask, whatever the umask is.
+class NewFileMode : public testing::TestWithParam<mode_t> {};
+
+TEST_P(NewFileMode, IsReadAndWriteForAllLessTheUmask) {
+    ScratchFolder folder;
+    const std::string path = folder.Path("new.cgi");
+    const mode_t mask = GetParam();
+    const Outcome outcome = RunInChild(
+        [mask] {
+            ::umask(mask);
+            return true;
+        },
+        path,
+        [&path] {
+            platform::SaveScriptFile(ToQString(path), QByteArray::fromStdString(kScript));
+            return true;
+        });
+    ASSERT_EQ(outcome, Outcome::Ok);
+    EXPECT_EQ(LinkStat(path).st_mode & 07777, 0666 & ~mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, NewFileMode, testing::Values(mode_t{0}, mode_t{022}, mode_t{077}),
+                         [](const testing::TestParamInfo<mode_t>& row) {
+                             return "Umask0" + std::to_string(row.param >> 3 & 7) +
+                                    std::to_string(row.param & 7);
+                         });
 
 } // namespace

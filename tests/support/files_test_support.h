@@ -393,6 +393,31 @@ inline Outcome RunAs(Actor actor, const std::string& path, const std::function<b
     return Classify(path, action);
 }
 
+// Points the user's state folder ($XDG_STATE_HOME) at `folder` for as long as it lives.
+class StateHomeAt {
+public:
+    explicit StateHomeAt(const std::string& folder) {
+        if (const char* previous = std::getenv("XDG_STATE_HOME")) {
+            m_previous = previous;
+            m_hadOne = true;
+        }
+        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    }
+    ~StateHomeAt() {
+        if (m_hadOne) {
+            ::setenv("XDG_STATE_HOME", m_previous.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_STATE_HOME");
+        }
+    }
+    StateHomeAt(const StateHomeAt&) = delete;
+    StateHomeAt& operator=(const StateHomeAt&) = delete;
+
+private:
+    std::string m_previous;
+    bool m_hadOne = false;
+};
+
 // The uid and gid a file created by `actor` gets.
 inline uid_t UidOf(Actor actor) {
     return actor == Actor::Unprivileged && IsRoot() ? kUnprivilegedUid : ::geteuid();

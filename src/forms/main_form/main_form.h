@@ -72,6 +72,9 @@ public:
 private:
     void createDialogs();
     void bindHandlers();
+    // Saves the text under the name the save dialog took; whether or not that worked (a failure
+    // shown first), tells of backups that saves of the file which never ended left behind.
+    void saveTextTellingBackups();
 
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;

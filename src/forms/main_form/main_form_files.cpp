@@ -2,6 +2,8 @@
 // The main window's Open and Save As commands and their two dialogs.
 #include "forms/main_form/main_form.h"
 #include "platform/dialogs/file_dialogs.h"
+#include "platform/shell/application.h"
+#include "platform/shell/leftover_backups.h"
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
@@ -25,17 +27,26 @@ void TForm1::Memo1LoadProgress(QObject*) {
 
 void TForm1::Memo1LoadEnded(QObject*) {
     ui->StatusBar1->clearMessage();
-    ui->Memo1->FinishLoad();
+    // A cancelled load has already let go of its file: there is nothing opened to tell about.
+    if (ui->Memo1->IsLoading()) {
+        ui->Memo1->FinishLoad();
+        platform::TellLeftoverBackups(ui->Memo1->LoadFileName());
+    }
 }
 
 void TForm1::SaveAs1Click(QObject*) {
     if (SaveDialog1->Execute())
-        ui->Memo1->SaveText(SaveDialog1->FileName());
+        saveTextTellingBackups();
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
     if (SaveDialog1->Execute())
-        ui->Memo1->SaveText(SaveDialog1->FileName());
+        saveTextTellingBackups();
+}
+
+void TForm1::saveTextTellingBackups() {
+    platform::TApplication::Guard([this] { ui->Memo1->SaveText(SaveDialog1->FileName()); });
+    platform::TellLeftoverBackups(SaveDialog1->FileName());
 }
 
 void TForm1::OpenFile(const QString& fileName) {

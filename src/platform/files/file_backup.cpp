@@ -135,6 +135,23 @@ QByteArray AbsoluteName(const QByteArray& target) {
     return absolute + file_io::LastComponentOf(target);
 }
 
+// The state folder's name, whether or not it exists yet.
+QByteArray StateFolderName() {
+    QByteArray base = qgetenv("XDG_STATE_HOME");
+    if (!base.startsWith('/')) { // a relative value is to be ignored
+        QByteArray home = qgetenv("HOME");
+        if (!home.startsWith('/')) {
+            const struct passwd* user = ::getpwuid(::geteuid());
+            if (user == nullptr || user->pw_dir == nullptr) {
+                return {};
+            }
+            home = user->pw_dir;
+        }
+        base = home + "/.local/state";
+    }
+    return base + '/' + ProgramName();
+}
+
 bool MakeFolders(const QByteArray& folder) {
     for (qsizetype slash = folder.indexOf('/', 1); slash >= 0;
          slash = folder.indexOf('/', slash + 1)) {
@@ -157,26 +174,47 @@ CreateIn(const QByteArray& target, const QByteArray& folder, bool beside) {
             return std::nullopt;
         }
     }
+    errno = EEXIST; // every name is taken
     return std::nullopt;
+}
+
+// Whether the backup could not go beside the file for a reason the state folder does not share:
+// no right to write there, or every backup name taken (by someone else's links, say).
+bool MayTryStateFolder(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == EEXIST;
+}
+
+// Whether `name` is a backup this user's save left: a regular file of ours with one name.
+bool IsOwnBackup(const QByteArray& name) {
+    struct stat info {};
+    return ::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_uid == ::geteuid() && info.st_nlink == 1;
 }
 
 } // namespace
 
 QByteArray StateFolder() {
-    QByteArray base = qgetenv("XDG_STATE_HOME");
-    if (!base.startsWith('/')) { // a relative value is to be ignored
-        QByteArray home = qgetenv("HOME");
-        if (!home.startsWith('/')) {
-            const struct passwd* user = ::getpwuid(::geteuid());
-            if (user == nullptr || user->pw_dir == nullptr) {
-                return {};
-            }
-            home = user->pw_dir;
+    const QByteArray folder = StateFolderName();
+    return !folder.isEmpty() && MakeFolders(folder) ? folder : QByteArray();
+}
+
+QList<QByteArray> LeftoverBackups(const QByteArray& target) {
+    QList<QByteArray> found;
+    const QByteArray absolute = AbsoluteName(target);
+    const QByteArray state = StateFolderName();
+    for (const bool beside : {true, false}) {
+        const QByteArray folder = beside ? file_io::FolderOf(absolute) : state;
+        if (folder.isEmpty()) {
+            continue;
         }
-        base = home + "/.local/state";
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            QByteArray name = BackupName(absolute, folder, beside, attempt);
+            if (IsOwnBackup(name)) {
+                found.append(std::move(name));
+            }
+        }
     }
-    const QByteArray folder = base + '/' + ProgramName();
-    return MakeFolders(folder) ? folder : QByteArray();
+    return found;
 }
 
 QByteArray BackupName(const QByteArray& target, const QByteArray& folder, bool beside,
@@ -193,7 +231,7 @@ QByteArray BackupName(const QByteArray& target, const QByteArray& folder, bool b
 std::optional<Backup> Backup::Take(int source, const QByteArray& target) {
     const QByteArray beside = file_io::FolderOf(target);
     auto created = CreateIn(target, beside, true);
-    if (!created && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    if (!created && MayTryStateFolder(errno)) {
         const QByteArray state = StateFolder();
         if (!state.isEmpty()) {
             created = CreateIn(target, state, false);

@@ -4,6 +4,7 @@
 #include "platform/files/file_io.h"
 
 #include <QByteArray>
+#include <QList>
 #include <optional>
 
 namespace platform::file_backup {
@@ -42,9 +43,15 @@ private:
     QByteArray m_name;
 };
 
-// Where backups of `target` go when its own folder cannot be written: the user's state folder
-// for this program, created on demand. Empty when no such folder can be found or made.
+// Where backups of `target` go when its own folder cannot be written or has no free backup name
+// left: the user's state folder for this program, created on demand. Empty when no such folder
+// can be found or made.
 QByteArray StateFolder();
+
+// The backups of `target` that a save which never ended left behind, beside it or in the state
+// folder, as absolute names. Only a regular file of this user with no other name counts: a link
+// or a file someone else put at a backup's name is none of ours.
+QList<QByteArray> LeftoverBackups(const QByteArray& target);
 
 // The backup's name for `target` (an absolute or relative file name) in `folder`, for the
 // `attempt`th try: beside the file ".<name>.<program>-backup[-N]", in the state folder the whole

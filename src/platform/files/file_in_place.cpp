@@ -27,6 +27,20 @@ bool ReserveSpace(int fd, qsizetype oldSize, qsizetype newSize) {
     return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
+// Undoes what a failed save did to a file whose bytes are the old ones again: the blocks reserved
+// past its end go (a truncation drops them, even to the same size) and its modification time
+// comes back, so the file is exactly as it was. Only its owner (or root) may set the time; for
+// anyone else the system keeps the time of the failed write.
+void LeaveAsBefore(int fd, const struct stat& before) {
+    const int error = errno; // the failure's own reason
+    const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    if (::ftruncate(fd, before.st_size) != 0) {
+        // The blocks stay reserved, the bytes are right; the save's failure is reported anyway.
+    }
+    ::futimens(fd, times);
+    errno = error;
+}
+
 bool WriteWhole(int fd, QByteArrayView bytes) {
     return file_io::WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, bytes.size()) == 0 &&
            ::fsync(fd) == 0;
@@ -43,16 +57,19 @@ void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView 
         file_errors::ThrowCannotCreate(path);
     }
     if (!ReserveSpace(file.Get(), before.st_size, bytes.size())) {
+        LeaveAsBefore(file.Get(), before);
         file_errors::ThrowWriteError();
     }
     // Nothing may change before a whole copy of the old bytes is safe on disk.
     std::optional<file_backup::Backup> backup = file_backup::Backup::Take(file.Get(), name);
     if (!backup) {
+        LeaveAsBefore(file.Get(), before);
         file_errors::ThrowWriteError();
     }
     if (!WriteWhole(file.Get(), bytes)) {
         // Should the old bytes not go back, the backup stays where it is: their last copy.
         if (backup->RestoreInto(file.Get())) {
+            LeaveAsBefore(file.Get(), before);
             backup->Discard();
         }
         file_errors::ThrowWriteError();

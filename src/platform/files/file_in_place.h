@@ -10,7 +10,9 @@ namespace platform::file_in_place {
 // Rewrites the existing regular file `name` with `bytes`, keeping the file itself (its inode,
 // links, owner and attributes). Space for a longer text is reserved and a whole, synced backup of
 // the old bytes is made before any byte changes; the backup is written back should writing,
-// truncating or syncing fail, and removed once the file is whole again.
+// truncating or syncing fail, and removed once the file is whole again: its old size and
+// modification time too, the reserved space given back. Old bytes that cannot be written back
+// keep their backup.
 // Throws EFCreateError (naming `path`) when the file cannot be opened and read, EWriteError when
 // the new bytes could not all reach the disk.
 void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_attributes.h"
+#include "platform/files/file_backup.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_in_place.h"
 #include "platform/files/file_io.h"
@@ -8,6 +9,7 @@
 #include "platform/files/file_temporary.h"
 #include "platform/files/files.h"
 
+#include <QFile>
 #include <unistd.h>
 
 namespace platform {
@@ -75,6 +77,20 @@ void SaveScriptFile(const QString& path, QByteArrayView bytes) {
         ReplaceWithNewFile(path, *target, bytes) == Replacement::NeedsRewriteInPlace) {
         file_in_place::RewriteInPlace(path, target->name, bytes);
     }
+}
+
+QStringList LeftoverBackups(const QString& path) {
+    const std::optional<QByteArray> name = file_io::SystemName(path);
+    if (!name || name->isEmpty()) {
+        return {};
+    }
+    // Backups are named after the file a save writes, the end of any links.
+    const std::optional<SaveTarget> target = file_save_target::ResolveSaveTarget(*name);
+    QStringList backups;
+    for (const QByteArray& backup : file_backup::LeftoverBackups(target ? target->name : *name)) {
+        backups.append(QFile::decodeName(backup));
+    }
+    return backups;
 }
 
 } // namespace platform

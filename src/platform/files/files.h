@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 
 namespace platform {
@@ -64,5 +65,11 @@ std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, cha
 // all be written, flushed and synced (a full disk); the old file is then whole and no temporary
 // file is left. A new file gets mode 0666 less the umask.
 void SaveScriptFile(const QString& path, QByteArrayView bytes);
+
+// Backups of the file `path` (links followed) that a save in place which never ended (a kill, a
+// power cut, old bytes that could not be put back) left behind, beside it or in the user's state
+// folder, as absolute names. Each holds the file's bytes from before that save. Only regular files
+// of this user count: nothing someone else put at a backup's name.
+QStringList LeftoverBackups(const QString& path);
 
 } // namespace platform

@@ -151,6 +151,10 @@ void TApplication::ShowException(const QString& message) {
         active->activateWindow();
 }
 
+void TApplication::RunMessageBox(QMessageBox& box) {
+    runBox(box);
+}
+
 void TApplication::SetMessageBoxHookForTesting(MessageBoxHook hook) {
     messageBoxHook() = std::move(hook);
 }

@@ -35,7 +35,10 @@ public:
     static void HandleException(const std::exception& error) noexcept;
     static void ShowException(const QString& message);
 
-    // Tests replace the modal loop of the error box with a look at the box itself.
+    // Shows any of the program's message boxes modally, or hands it to the test hook.
+    static void RunMessageBox(QMessageBox& box);
+
+    // Tests replace the modal loop of the message boxes with a look at the box itself.
     using MessageBoxHook = std::function<void(QMessageBox& box)>;
     static void SetMessageBoxHookForTesting(MessageBoxHook hook);
 

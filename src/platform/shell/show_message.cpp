@@ -10,7 +10,9 @@ namespace platform {
 void ShowMessage(const QString& text) {
     QWidget* active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Information, TApplication::Title(), text, QMessageBox::Ok, active);
-    box.exec();
+    // A file name or a searched text is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    TApplication::RunMessageBox(box);
     // The window the user searched from keeps the focus.
     if (active)
         active->activateWindow();

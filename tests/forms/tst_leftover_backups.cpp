@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Backups that saves in place which never ended left behind are named to the user when the file
+// is opened or saved again, in one message box after the open or the save, which goes on as
+// usual. Nothing planted at a backup's name counts, and a save that ends well says nothing of
+// its own backup.
+#include "forms/main_form/main_form.h"
+#include "platform/memo/memo.h"
+#include "platform/shell/application.h"
+#include "support/current_scratch_folder.h"
+#include "support/load_wait.h"
+#include "support/qt_file_io.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+#include <cerrno>
+#include <cstdlib>
+#include <unistd.h>
+
+using platform::TApplication;
+using platform::TMemo;
+using test_support::readFile;
+using test_support::writeFile;
+
+namespace {
+
+const QByteArray kOld = "#!/usr/bin/perl\r\nprint \"old\";\r\n";
+const QByteArray kStartText = "#!/usr/bin/perl\r\n";
+
+QString programName() {
+    return QString::fromLocal8Bit(program_invocation_short_name);
+}
+
+QString besideName(const QString& file, int attempt) {
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    return file.left(slash + 1) + QLatin1Char('.') + file.mid(slash + 1) + QLatin1Char('.') +
+           programName() + QStringLiteral("-backup") +
+           (attempt == 0 ? QString() : QStringLiteral("-%1").arg(attempt));
+}
+
+QString oneBackupText(const QString& file, const QString& backup) {
+    return QStringLiteral("A backup left by an interrupted save of %1 exists: %2. It holds the "
+                          "file's bytes from before that save; copy it over the file to get them "
+                          "back, or delete it.")
+        .arg(file, backup);
+}
+
+} // namespace
+
+class TestLeftoverBackups : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test_support::CurrentScratchFolder> folder;
+    std::unique_ptr<TForm1> form;
+    TMemo* memo = nullptr;
+    QStringList boxes;
+    QString file;
+    QString state;
+
+    void open() {
+        form->OpenFile(file);
+        QVERIFY2(test_support::WaitForLoad(*memo), "the load did not end");
+    }
+
+    // Save As, the dialog answered with `file`.
+    void saveAs() {
+        QTimer::singleShot(0, form.get(), [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Save)
+                ->click();
+        });
+        form->findChild<QAction*>(QStringLiteral("SaveAs1"))->trigger();
+    }
+
+    void run(const QString& command) {
+        if (command == QLatin1String("open"))
+            open();
+        else
+            saveAs();
+    }
+
+    static QString shown(const QString& text) {
+        return TApplication::Title() + QLatin1Char('|') + text;
+    }
+
+    static void addCommands() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("open") << QStringLiteral("open");
+        QTest::newRow("save") << QStringLiteral("save");
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<test_support::CurrentScratchFolder>();
+        QVERIFY(folder->isValid());
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("state/") + programName()));
+        state = folder->filePath(QStringLiteral("state/") + programName());
+        qputenv("XDG_STATE_HOME", folder->filePath(QStringLiteral("state")).toLocal8Bit());
+        file = QDir(folder->path()).canonicalPath() + QStringLiteral("/t.cgi");
+        writeFile(file, kOld);
+        boxes.clear();
+        TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
+            boxes << box.windowTitle() + QLatin1Char('|') + box.text();
+        });
+        form = std::make_unique<TForm1>();
+        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+    }
+    void cleanup() {
+        form.reset();
+        TApplication::SetMessageBoxHookForTesting({});
+        qunsetenv("XDG_STATE_HOME");
+        folder.reset();
+    }
+
+    void oneBackupIsNamedAfterTheCommand_data() { addCommands(); }
+    void oneBackupIsNamedAfterTheCommand() {
+        QFETCH(QString, command);
+        const QString backup = besideName(file, 3);
+        writeFile(backup, "the bytes before a save that was killed");
+        run(command);
+        QCOMPARE(boxes, QStringList{shown(oneBackupText(file, backup))});
+        // The command itself went on as usual, and the backup is the user's to keep or delete.
+        QCOMPARE(memo->Text(), command == QLatin1String("open") ? kOld : kStartText);
+        QCOMPARE(readFile(file), memo->Text());
+        QCOMPARE(readFile(backup), QByteArray("the bytes before a save that was killed"));
+    }
+
+    void backupsBesideAndInTheStateFolderShareOneBox_data() { addCommands(); }
+    void backupsBesideAndInTheStateFolderShareOneBox() {
+        QFETCH(QString, command);
+        const QString beside = besideName(file, 0);
+        QString escaped = file;
+        escaped.replace(QLatin1Char('%'), QStringLiteral("%25"))
+            .replace(QLatin1Char('/'), QStringLiteral("%2F"));
+        const QString inState = state + QLatin1Char('/') + escaped + QStringLiteral(".backup");
+        writeFile(beside, "one");
+        writeFile(inState, "two");
+        run(command);
+        QCOMPARE(boxes,
+                 QStringList{shown(QStringLiteral("Backups left by interrupted saves of %1 exist:\n"
+                                                  "%2\n%3\nEach holds the file's bytes from "
+                                                  "before its save; copy the one you want over "
+                                                  "the file to get them back, or delete them.")
+                                       .arg(file, beside, inState))});
+    }
+
+    void linkAtABackupsNameIsNoBackup_data() { addCommands(); }
+    void linkAtABackupsNameIsNoBackup() {
+        QFETCH(QString, command);
+        writeFile(folder->filePath(QStringLiteral("elsewhere")), "not a backup");
+        QCOMPARE(::symlink(qPrintable(folder->filePath(QStringLiteral("elsewhere"))),
+                           qPrintable(besideName(file, 0))),
+                 0);
+        run(command);
+        QCOMPARE(boxes, QStringList());
+    }
+
+    // The save in place of a hard-linked file makes a backup of its own and removes it.
+    void saveInPlaceSaysNothingOfItsOwnBackup() {
+        QCOMPARE(::link(qPrintable(file), qPrintable(folder->filePath(QStringLiteral("b.cgi")))),
+                 0);
+        saveAs();
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(readFile(folder->filePath(QStringLiteral("b.cgi"))), memo->Text());
+    }
+
+    // A save that fails shows its error first, then the backups.
+    void failedSaveShowsItsErrorThenTheBackups() {
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        const QString backup = besideName(file, 0);
+        writeFile(backup, "older bytes");
+        saveAs();
+        QCOMPARE(boxes, (QStringList{shown(QStringLiteral("Cannot create file %1.").arg(file)),
+                                     shown(oneBackupText(file, backup))}));
+        QCOMPARE(readFile(file), kOld);
+    }
+
+    // Names in the box are shown as the error box shows them: a line break in a name is no line
+    // break in the message.
+    void namesAreShownEscaped() {
+        const QString odd =
+            file.left(file.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("a\nb.cgi");
+        writeFile(odd, kOld);
+        writeFile(besideName(odd, 0), "older bytes");
+        file = odd;
+        open();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(!boxes.front().contains(QLatin1Char('\n')), qPrintable(boxes.front()));
+        QVERIFY2(boxes.front().contains(QStringLiteral("a\\nb.cgi")), qPrintable(boxes.front()));
+    }
+};
+
+QTEST_MAIN(TestLeftoverBackups)
+#include "tst_leftover_backups.moc"
