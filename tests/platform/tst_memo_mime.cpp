@@ -84,6 +84,28 @@ private slots:
         QCOMPARE(second.text(), QString::fromUtf8(text.left(secondEnd)).replace("\r\n", "\n"));
     }
 
+    // Programs on X ask for the text as UTF-8 bytes: LF line breaks, and each byte that is not
+    // part of a UTF-8 character a replacement character, as in the text they decode.
+    void otherProgramsReadTheTextAsUtf8Bytes_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("read");
+        QTest::newRow("valid") << QByteArray("\xc3\xa9t\xc3\xa9\r\n")
+                               << QByteArray("\xc3\xa9t\xc3\xa9\n");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\0b", 3);
+        QTest::newRow("stray bytes") << QByteArray("\xff\xfe\r\nb\x80")
+                                     << QByteArray("\xef\xbf\xbd\xef\xbf\xbd\nb\xef\xbf\xbd");
+        QTest::newRow("a character cut short")
+            << QByteArray("\xe2\x82z") << QByteArray("\xef\xbf\xbd\xef\xbf\xbdz");
+    }
+    void otherProgramsReadTheTextAsUtf8Bytes() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, read);
+        memo->SetText(text);
+        TMemoTextOffer offer(*memo, 0, text.size());
+        QCOMPARE(offer.data(QStringLiteral("text/plain")), read);
+        QCOMPARE(offer.text().toUtf8(), read);
+    }
+
     // Other programs offer the bytes of their UTF-8 text; Qt's text() would decode them and
     // turn every byte that is not UTF-8 into a replacement character.
     void bytesFromOtherProgramsArriveExactly_data() {

@@ -26,9 +26,11 @@ QByteArray TMemo::fromMimeData(const QMimeData* source, bool& rectangular) const
 
 void TMemo::dropEvent(QDropEvent* event) {
     // Scintilla takes dropped text as a C string, which ends at its first NUL: text from another
-    // program goes in here, whole. A drag within the program stays Scintilla's (a move).
+    // program goes in here, whole. A drag within the program (a move) and a drop on a read-only
+    // text stay Scintilla's.
     const QMimeData* dropped = event->mimeData();
-    if (event->source() != nullptr || !canInsertFromMimeData(dropped)) {
+    if (event->source() != nullptr || sci(SCI_GETREADONLY) != 0 ||
+        !canInsertFromMimeData(dropped)) {
         QsciScintillaBase::dropEvent(event);
         return;
     }

@@ -32,21 +32,23 @@ void failIfTesting() {
 // would hold it; valid text comes back as it is, not copied.
 QByteArray ValidUtf8(QByteArray text) {
     constexpr char kReplacement[] = "\xef\xbf\xbd";
-    qsizetype at = 0;
-    while (at < text.size() && ReadUtf8Character(text.constData() + at, text.size() - at).valid)
-        at += ReadUtf8Character(text.constData() + at, text.size() - at).width;
-    if (at == text.size())
-        return text;
-    QByteArray valid = text.left(at);
-    while (at < text.size()) {
+    QByteArray valid; // built only once a byte needs replacing
+    qsizetype copiedUpTo = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text.at(at)) < 0x80) {
+            ++at;
+            continue;
+        }
         const Utf8Character character = ReadUtf8Character(text.constData() + at, text.size() - at);
-        if (character.valid)
-            valid.append(text.constData() + at, character.width);
-        else
-            valid.append(kReplacement, 3);
+        if (!character.valid) {
+            valid.append(text.constData() + copiedUpTo, at - copiedUpTo).append(kReplacement, 3);
+            copiedUpTo = at + character.width;
+        }
         at += character.width;
     }
-    return valid;
+    if (copiedUpTo == 0)
+        return text;
+    return valid.append(text.constData() + copiedUpTo, text.size() - copiedUpTo);
 }
 
 } // namespace
@@ -102,7 +104,7 @@ bool TMemoTextOffer::hasFormat(const QString& mimeType) const {
 
 QVariant TMemoTextOffer::retrieveData(const QString& mimeType, QMetaType type) const {
     // Asked for from Qt's own event handling, where no exception may pass: without the memory
-    // to convert the text, the program asking gets nothing.
+    // to convert the text, the program asking gets nothing, and the user is told.
     try {
         if (mimeType == kRawBytesMime) {
             if (m_editor == nullptr)
