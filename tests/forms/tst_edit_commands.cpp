@@ -7,6 +7,7 @@
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/memo_mime.h"
 #include "platform/shell/application.h"
 #include "support/qt_file_io.h"
 
@@ -163,7 +164,10 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        form.reset();
+        TApplication::SetMessageBoxHookForTesting({});
+    }
 
     // ---- Cut, Copy, Paste ---------------------------------------------------------------------
 
@@ -315,6 +319,58 @@ private slots:
         QCOMPARE(clip->text(), QString::fromUtf8("one\ntw\xff"));
         QCOMPARE(clip->data(QStringLiteral("application/x-cgi-editor-bytes")),
                  QByteArray("one\r\ntw\xff"));
+    }
+
+    // Without memory for the copy, a Cut says so and leaves the text and the clipboard alone.
+    void aCutThatCannotTakeItsCopyChangesNothing_data() {
+        QTest::addColumn<Route>("route");
+        for (const auto& [route, routeName] : kRoutes)
+            QTest::newRow(routeName) << route;
+    }
+    void aCutThatCannotTakeItsCopyChangesNothing() {
+        QFETCH(Route, route);
+        QStringList boxes;
+        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) { boxes << box.text(); });
+        memo->SetText("one\r\ntwo\r\n");
+        memo->SetSelection(0, 8);
+        setClipboard(Clip::Text, QStringLiteral("old"));
+        focusFor(route);
+        platform::FailOfferCopiesForTesting(true);
+        give(QStringLiteral("Cut"), route);
+        platform::FailOfferCopiesForTesting(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes, QStringList{QStringLiteral("Text exceeds memo capacity.")});
+        QCOMPARE(memo->Text(), QByteArray("one\r\ntwo\r\n"));
+        QCOMPARE(memo->SelLength(), 8);
+        QCOMPARE(clipboardText(), QStringLiteral("old"));
+    }
+
+    // A copy costs nothing when made: it is taken when the text is about to change, and
+    // converted when a program asks for it. Either failing for want of memory is said.
+    void aCopyThatCannotBeHandedOverSaysSo_data() {
+        QTest::addColumn<bool>("textChanges");
+        QTest::newRow("a program reads the clipboard") << false;
+        QTest::newRow("the text changes") << true;
+    }
+    void aCopyThatCannotBeHandedOverSaysSo() {
+        QFETCH(bool, textChanges);
+        QStringList boxes;
+        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) { boxes << box.text(); });
+        memo->SetText("one\r\ntwo\r\n");
+        memo->SetSelection(0, 8);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        platform::FailOfferCopiesForTesting(true);
+        if (textChanges) {
+            QTest::keyClick(memo, Qt::Key_X);
+            QCOMPARE(memo->Text(), QByteArray("x\r\n"));
+        }
+        // No half or stale text is handed out.
+        QCOMPARE(clipboardText(), QString());
+        platform::FailOfferCopiesForTesting(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes, QStringList{QStringLiteral("Text exceeds memo capacity.")});
+        QCOMPARE(clipboardText(), textChanges ? QString() : QStringLiteral("one\ntwo"));
     }
 
     void pasteOverASelectionIsUndoneInOneStep() {

@@ -97,6 +97,39 @@ private slots:
         memo->ReplaceSelection("X");
         QCOMPARE(memo->Text(), kText.left(1) + "X" + kText.mid(1 + length));
     }
+
+    // A second range added to a stream selection keeps the stream mode, yet the edit commands
+    // would act on one range while two are highlighted: only the range added last stays.
+    void aSecondSelectionIsTurnedBackIntoOneStream_data() {
+        QTest::addColumn<qsizetype>("firstStart");
+        QTest::addColumn<qsizetype>("firstEnd");
+        QTest::addColumn<qsizetype>("addedStart");
+        QTest::addColumn<qsizetype>("addedEnd");
+        const qsizetype hi = kText.indexOf("hi");
+        const qsizetype no = kText.indexOf("no");
+        QTest::newRow("added after") << qsizetype{1} << qsizetype{3} << no << no + 2;
+        QTest::newRow("added before") << no << no + 2 << qsizetype{1} << qsizetype{3};
+        QTest::newRow("added across lines") << qsizetype{0} << qsizetype{1} << hi << no;
+    }
+    void aSecondSelectionIsTurnedBackIntoOneStream() {
+        QFETCH(qsizetype, firstStart);
+        QFETCH(qsizetype, firstEnd);
+        QFETCH(qsizetype, addedStart);
+        QFETCH(qsizetype, addedEnd);
+        // GIVEN one plain selection, and a second range added to it as Scintilla allows
+        memo->SetSelection(firstStart, firstEnd - firstStart);
+        sci(QsciScintillaBase::SCI_ADDSELECTION, ulong(addedEnd), long(addedStart));
+        QApplication::processEvents();
+        // THEN one stream is left: the range added, which Scintilla made the main one
+        QCOMPARE(sci(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+        QCOMPARE(sci(QsciScintillaBase::SCI_GETSELECTIONMODE),
+                 long(QsciScintillaBase::SC_SEL_STREAM));
+        QCOMPARE(memo->SelStart(), addedStart);
+        QCOMPARE(memo->SelLength(), addedEnd - addedStart);
+        // AND typing replaces exactly that range, nothing where the first one was
+        QTest::keyClicks(memo.get(), "X");
+        QCOMPARE(memo->Text(), kText.left(addedStart) + "X" + kText.mid(addedEnd));
+    }
 };
 
 QTEST_MAIN(TestMemoSelection)

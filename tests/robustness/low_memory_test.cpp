@@ -4,7 +4,10 @@
 // clipboard, and Select All then Copy or Ctrl+Insert must end in the error box with "Text exceeds
 // memo capacity." (or, for a copy that fits, in the clipboard holding the text; one that does not
 // leaves the clipboard as it was), with the editor's text unchanged: never an abort, never
-// "std::bad_alloc.".
+// "std::bad_alloc.". The cases with no room are limited, once the text is in, to what the child
+// uses then and a little more, too little for one more copy of the text: a Cut must then leave
+// the text and the clipboard as they were, and a Copy that cannot be handed over when a program
+// reads it must say so rather than hand over nothing in silence.
 #include "forms/main_form/main_form.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
@@ -25,13 +28,32 @@ using namespace files_test;
 constexpr rlim_t kGiB = rlim_t{1} << 30;
 constexpr qsizetype kTextSize = 100'000'000;
 
-enum class Action { PasteItem, ShiftInsert, CopyItem, CtrlInsert };
+enum class Action { PasteItem, ShiftInsert, CopyItem, CtrlInsert, CutItem, CopyThenRead };
 
 struct LowMemoryCase {
     const char* name;
     Action action;
-    rlim_t addressSpace;
+    rlim_t addressSpace; // 0: what the child uses once its text is in, and kHeadroom more
 };
+
+// Room for the box and the events, and far from room for another copy of the text.
+constexpr rlim_t kHeadroom = rlim_t{40} << 20;
+
+bool LimitAddressSpace(rlim_t bytes) {
+    const rlimit limit{bytes, bytes};
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// The address space the process uses now, from /proc/self/statm (in pages).
+rlim_t AddressSpaceInUse() {
+    unsigned long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return rlim_t{pages} * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
 
 std::ostream& operator<<(std::ostream& out, const LowMemoryCase& row) {
     return out << row.name;
@@ -46,8 +68,7 @@ quint16 SumOf(platform::TMemo& memo) {
 
 // The child's whole run; its exit status is the number of failed checks (0 when all held).
 int RunLimited(const LowMemoryCase& row) {
-    const rlimit limit{row.addressSpace, row.addressSpace};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0)
+    if (row.addressSpace != 0 && !LimitAddressSpace(row.addressSpace))
         return 100;
     int argc = 1;
     char name[] = "low_memory_test";
@@ -70,6 +91,15 @@ int RunLimited(const LowMemoryCase& row) {
     }
     const quint16 before = SumOf(*memo);
     const QString clipBefore = QStringLiteral("clipboard before");
+    if (row.addressSpace == 0 && !LimitAddressSpace(AddressSpaceInUse() + kHeadroom))
+        return 100;
+    int failures = 0;
+    const auto check = [&failures](bool held, const char* what) {
+        if (!held) {
+            std::fprintf(stderr, "failed: %s\n", what);
+            ++failures;
+        }
+    };
     switch (row.action) {
     case Action::PasteItem:
     case Action::ShiftInsert: {
@@ -92,17 +122,27 @@ int RunLimited(const LowMemoryCase& row) {
         else
             QTest::keyClick(memo, Qt::Key_Insert, Qt::ControlModifier);
         break;
+    case Action::CutItem:
+        QGuiApplication::clipboard()->setText(clipBefore);
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        form->findChild<QAction*>(QStringLiteral("Cut1"))->trigger();
+        break;
+    case Action::CopyThenRead:
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        form->findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
+        // Another program asks for the text: it gets nothing, and the user is told.
+        check(QGuiApplication::clipboard()->text().isEmpty(), "a text was handed over");
+        QCoreApplication::processEvents();
+        break;
     }
-    int failures = 0;
-    const auto check = [&failures](bool held, const char* what) {
-        if (!held) {
-            std::fprintf(stderr, "failed: %s\n", what);
-            ++failures;
-        }
-    };
     const QStringList refused{QStringLiteral("Text exceeds memo capacity.")};
     const bool copying = row.action == Action::CopyItem || row.action == Action::CtrlInsert;
-    if (copying) {
+    if (row.addressSpace == 0) {
+        check(boxes == refused, "the box did not say \"Text exceeds memo capacity.\"");
+        if (row.action == Action::CutItem)
+            check(QGuiApplication::clipboard()->text() == clipBefore, "the clipboard changed");
+        std::printf("%s: %s\n", row.name, qPrintable(boxes.join(QLatin1Char('|'))));
+    } else if (copying) {
         const qsizetype clipSize = QGuiApplication::clipboard()->text().size();
         const bool copied = boxes.isEmpty() && clipSize > kTextSize / 2;
         const bool left = boxes == refused && QGuiApplication::clipboard()->text() == clipBefore;
@@ -143,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LowMemoryCase{"Copy", Action::CopyItem, kGiB},
                     LowMemoryCase{"CtrlInsert", Action::CtrlInsert, kGiB},
                     LowMemoryCase{"CopyTight", Action::CopyItem, kGiB / 2},
-                    LowMemoryCase{"CtrlInsertTight", Action::CtrlInsert, kGiB / 2}),
+                    LowMemoryCase{"CtrlInsertTight", Action::CtrlInsert, kGiB / 2},
+                    LowMemoryCase{"CutNoRoom", Action::CutItem, 0},
+                    LowMemoryCase{"CopyThenReadNoRoom", Action::CopyThenRead, 0}),
     [](const testing::TestParamInfo<LowMemoryCase>& row) { return std::string(row.param.name); });
 
 } // namespace

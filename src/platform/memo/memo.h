@@ -130,6 +130,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -162,7 +163,7 @@ private:
     void offerPrimarySelection();
     // The selection as the clipboard and the primary selection take it, copied only once the
     // text is about to change (keepOffers).
-    QMimeData* offerSelection();
+    TMemoTextOffer* offerSelection();
     void keepOffers() noexcept;
     // Pastes the primary selection where the middle button is pressed; false for other events.
     bool middleClickPasted(QEvent* event);

@@ -6,11 +6,14 @@
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
+#include "platform/memo/x_selection_bytes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace platform {
@@ -21,7 +24,7 @@ void TMemo::CopySelection() {
     QGuiApplication::clipboard()->setMimeData(offerSelection());
 }
 
-QMimeData* TMemo::offerSelection() {
+TMemoTextOffer* TMemo::offerSelection() {
     auto* offer = new TMemoTextOffer(*this, SelStart(), SelStart() + SelLength());
     std::erase_if(m_offers, [](const QPointer<TMemoTextOffer>& held) { return held.isNull(); });
     m_offers.emplace_back(offer);
@@ -29,21 +32,39 @@ QMimeData* TMemo::offerSelection() {
 }
 
 void TMemo::keepOffers() noexcept {
-    // The clipboard and the primary selection usually hold the same range: one copy serves both.
+    // The clipboard and the primary selection usually hold the same range: one copy serves both,
+    // a Cut's, taken already, included.
     const TMemoTextOffer* previous = nullptr;
     for (const QPointer<TMemoTextOffer>& offer : m_offers) {
-        if (offer) {
+        if (offer && offer->IsKept())
+            previous = offer;
+    }
+    bool lost = false;
+    for (const QPointer<TMemoTextOffer>& offer : m_offers) {
+        if (!offer || offer->IsKept())
+            continue;
+        try {
             offer->Keep(previous);
             previous = offer;
+        } catch (const std::bad_alloc&) {
+            // The change is under way and cannot be refused: the copy goes, and the user hears.
+            offer->Withdraw();
+            lost = true;
         }
     }
     m_offers.clear();
+    if (lost)
+        ReportUnhandedCopy();
 }
 
 void TMemo::CutSelection() {
     if (SelLength() == 0)
         return;
-    CopySelection();
+    // The text goes at once, so its copy is taken first: without memory for it, the text and
+    // the clipboard stay as they were and the failure is thrown to the error box.
+    std::unique_ptr<TMemoTextOffer> offer(offerSelection());
+    offer->Keep();
+    QGuiApplication::clipboard()->setMimeData(offer.release());
     replaceRange(SelStart(), SelStart() + SelLength(), {});
 }
 
@@ -52,7 +73,16 @@ void TMemo::PasteText() {
 }
 
 void TMemo::pasteFrom(QClipboard::Mode mode) {
-    const QByteArray bytes = MemoRawBytes(QGuiApplication::clipboard()->mimeData(mode));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // Another program's text on X: Qt would hand it over decoded, so its bytes are read here.
+    const bool ours =
+        mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+    const auto utf8Target = [mode, ours]() -> std::optional<QByteArray> {
+        if (ours || QGuiApplication::platformName() != QLatin1String("xcb"))
+            return std::nullopt;
+        return XSelectionUtf8Bytes(mode);
+    };
+    const QByteArray bytes = MemoRawBytes(clipboard->mimeData(mode), utf8Target);
     if (bytes.isEmpty())
         return;
     // Making the line breaks CR LF never shortens the text: a clipboard too large as it is

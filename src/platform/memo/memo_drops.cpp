@@ -6,6 +6,8 @@
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QMimeData>
 #include <memory>
 
@@ -20,6 +22,33 @@ QByteArray TMemo::fromMimeData(const QMimeData* source, bool& rectangular) const
     // The base class tells a rectangular block from running text; the bytes are ours.
     QsciScintillaBase::fromMimeData(source, rectangular);
     return editing::NormaliseLineBreaks(MemoRawBytes(source));
+}
+
+void TMemo::dropEvent(QDropEvent* event) {
+    // Scintilla takes dropped text as a C string, which ends at its first NUL: text from another
+    // program goes in here, whole. A drag within the program (a move) and a drop on a read-only
+    // text stay Scintilla's.
+    const QMimeData* dropped = event->mimeData();
+    if (event->source() != nullptr || sci(SCI_GETREADONLY) != 0 ||
+        !canInsertFromMimeData(dropped)) {
+        QsciScintillaBase::dropEvent(event);
+        return;
+    }
+    // Scintilla's drop caret goes as when the drag leaves.
+    QDragLeaveEvent leave;
+    QsciScintillaBase::dragLeaveEvent(&leave);
+    bool rectangular = false;
+    const QByteArray text = fromMimeData(dropped, rectangular);
+    if (text.size() > Capacity() - TextLength()) {
+        QApplication::beep();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const long position = sci(SCI_POSITIONFROMPOINT, static_cast<std::uintptr_t>(at.x()), at.y());
+    replaceRange(position, position, text);
+    // The dropped text is left selected, as Scintilla leaves it.
+    sci(SCI_SETSEL, static_cast<std::uintptr_t>(position), position + text.size());
+    event->acceptProposedAction();
 }
 
 QMimeData* TMemo::toMimeData(const QByteArray& text, bool rectangular) const {

@@ -2,6 +2,9 @@
 #include "platform/memo/memo_mime.h"
 
 #include "editing/line_breaks.h"
+#include "platform/files/exceptions.h"
+#include "platform/memo/utf8_reader.h"
+#include "platform/shell/application.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <new>
@@ -13,6 +16,40 @@ namespace {
 // the editor; other programs read the text/plain twin.
 const QString kRawBytesMime = QStringLiteral("application/x-cgi-editor-bytes");
 const QString kTextMime = QStringLiteral("text/plain");
+// Other programs' UTF-8 text as its bytes, where Qt offers them undecoded (on X, when the owner
+// names the target so; elsewhere as the usual MIME type).
+const QString kUtf8TextMime = QStringLiteral("text/plain;charset=utf-8");
+
+bool g_copiesFailForTesting = false;
+bool g_unhandedCopyReported = false;
+
+void failIfTesting() {
+    if (g_copiesFailForTesting)
+        throw std::bad_alloc();
+}
+
+// The text with each byte that is not part of a UTF-8 character made U+FFFD, as a QString
+// would hold it; valid text comes back as it is, not copied.
+QByteArray ValidUtf8(QByteArray text) {
+    constexpr char kReplacement[] = "\xef\xbf\xbd";
+    QByteArray valid; // built only once a byte needs replacing
+    qsizetype copiedUpTo = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text.at(at)) < 0x80) {
+            ++at;
+            continue;
+        }
+        const Utf8Character character = ReadUtf8Character(text.constData() + at, text.size() - at);
+        if (!character.valid) {
+            valid.append(text.constData() + copiedUpTo, at - copiedUpTo).append(kReplacement, 3);
+            copiedUpTo = at + character.width;
+        }
+        at += character.width;
+    }
+    if (copiedUpTo == 0)
+        return text;
+    return valid.append(text.constData() + copiedUpTo, text.size() - copiedUpTo);
+}
 
 } // namespace
 
@@ -21,17 +58,25 @@ TMemoTextOffer::TMemoTextOffer(QByteArray bytes) : m_kept(std::move(bytes)) {}
 TMemoTextOffer::TMemoTextOffer(const QsciScintillaBase& editor, qsizetype start, qsizetype end)
     : m_editor(&editor), m_start(start), m_end(end) {}
 
-void TMemoTextOffer::Keep(const TMemoTextOffer* twin) noexcept {
+void TMemoTextOffer::Keep(const TMemoTextOffer* twin) {
     if (m_editor == nullptr)
         return;
-    try {
-        const bool sameRange = twin != nullptr && twin->m_start == m_start && twin->m_end == m_end;
-        m_kept = sameRange ? twin->m_kept : bytes().toByteArray();
-    } catch (const std::bad_alloc&) {
-        m_kept.clear();
-        m_hostText.reset();
+    const bool sameRange =
+        twin != nullptr && twin->IsKept() && twin->m_start == m_start && twin->m_end == m_end;
+    if (sameRange) {
+        m_kept = twin->m_kept;
+    } else {
+        failIfTesting();
+        m_kept = bytes().toByteArray();
     }
     m_editor = nullptr;
+}
+
+void TMemoTextOffer::Withdraw() noexcept {
+    m_editor = nullptr;
+    m_start = m_end = 0;
+    m_kept.clear();
+    m_hostText.reset();
 }
 
 QByteArrayView TMemoTextOffer::bytes() const {
@@ -59,31 +104,72 @@ bool TMemoTextOffer::hasFormat(const QString& mimeType) const {
 
 QVariant TMemoTextOffer::retrieveData(const QString& mimeType, QMetaType type) const {
     // Asked for from Qt's own event handling, where no exception may pass: without the memory
-    // to convert the text, the program asking gets nothing.
+    // to convert the text, the program asking gets nothing, and the user is told.
     try {
-        if (mimeType == kRawBytesMime)
-            return m_editor == nullptr ? m_kept : bytes().toByteArray();
+        if (mimeType == kRawBytesMime) {
+            if (m_editor == nullptr)
+                return m_kept;
+            failIfTesting();
+            return bytes().toByteArray();
+        }
+        if (mimeType == kTextMime && type.id() == QMetaType::QByteArray) {
+            // How programs on X take it: built as bytes, without a QString twice the size.
+            failIfTesting();
+            return ValidUtf8(editing::ToHostLineBreaks(bytes()));
+        }
         if (mimeType == kTextMime) {
-            if (!m_hostText)
+            if (!m_hostText) {
+                failIfTesting();
                 m_hostText = QString::fromUtf8(editing::ToHostLineBreaks(bytes()));
+            }
             return *m_hostText;
         }
     } catch (const std::bad_alloc&) {
+        ReportUnhandedCopy();
         return {};
     }
     return QMimeData::retrieveData(mimeType, type);
 }
 
-bool MemoCarriesText(const QMimeData* data) {
-    return data && (data->hasFormat(kRawBytesMime) || data->hasText());
+void ReportUnhandedCopy() noexcept {
+    if (g_unhandedCopyReported || !qApp)
+        return;
+    g_unhandedCopyReported = true;
+    // Asked for from inside Qt's or Scintilla's handling of an event, where no box may show:
+    // the box waits until that is over. Memory is worded as for every other text limit.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            g_unhandedCopyReported = false;
+            TApplication::HandleException(EOutOfResources("Text exceeds memo capacity"));
+        },
+        Qt::QueuedConnection);
 }
 
-QByteArray MemoRawBytes(const QMimeData* data) {
+void FailOfferCopiesForTesting(bool fail) {
+    g_copiesFailForTesting = fail;
+}
+
+bool MemoCarriesText(const QMimeData* data) {
+    return data &&
+           (data->hasFormat(kRawBytesMime) || data->hasFormat(kUtf8TextMime) || data->hasText());
+}
+
+QByteArray MemoRawBytes(const QMimeData* data,
+                        const std::function<std::optional<QByteArray>()>& utf8Target) {
     if (!data)
         return {};
-    if (data->hasFormat(kRawBytesMime))
-        return data->data(kRawBytesMime);
-    return data->hasText() ? data->text().toUtf8() : QByteArray();
+    for (const QString& bytesFormat : {kRawBytesMime, kUtf8TextMime}) {
+        if (data->hasFormat(bytesFormat))
+            return data->data(bytesFormat);
+    }
+    if (!data->hasText())
+        return {};
+    if (utf8Target) {
+        if (std::optional<QByteArray> bytes = utf8Target())
+            return *std::move(bytes);
+    }
+    return data->text().toUtf8();
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QMimeData>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QsciScintillaBase;
@@ -26,9 +27,14 @@ public:
     explicit TMemoTextOffer(QByteArray bytes);
     TMemoTextOffer(const QsciScintillaBase& editor, qsizetype start, qsizetype end);
 
-    // Takes a copy of the range now, or shares the one `twin` took of the same range; without
-    // memory for it the offer is withdrawn (empty), as the editor's text must be free to change.
-    void Keep(const TMemoTextOffer* twin = nullptr) noexcept;
+    // Takes a copy of the range now, or shares the one `twin` took of the same range. Throws
+    // std::bad_alloc, the offer unchanged, when there is no memory for the copy.
+    void Keep(const TMemoTextOffer* twin = nullptr);
+    // Gives the range up, for when it cannot be kept: the editor's text must be free to change,
+    // so the offer holds nothing from now on.
+    void Withdraw() noexcept;
+    // Whether the offer no longer reads the editor's text.
+    bool IsKept() const { return m_editor == nullptr; }
 
     QStringList formats() const override;
     bool hasFormat(const QString& mimeType) const override;
@@ -46,10 +52,21 @@ private:
     mutable std::optional<QString> m_hostText;
 };
 
+// Says in the error box, once the event at hand is handled, that text copied from the editor
+// could not be handed over for want of memory; one box for failures that come together.
+void ReportUnhandedCopy() noexcept;
+
+// Makes every copy an offer takes and every conversion it makes for a reader fail as when memory
+// runs out, so that tests can see what the user is told.
+void FailOfferCopiesForTesting(bool fail);
+
 // Whether data carries text the editor can take.
 bool MemoCarriesText(const QMimeData* data);
-// The text data carries, as the editor's exact bytes when it came from the editor; line breaks
-// as they are.
-QByteArray MemoRawBytes(const QMimeData* data);
+// The text data carries as bytes, line breaks as they are: the editor's exact bytes when it came
+// from the editor, else the bytes of the UTF-8 text other programs offer, so that NUL and bytes
+// that are not UTF-8 arrive as sent. `utf8Target` reads those bytes where Qt offers them only
+// decoded; text Qt decoded is the last resort.
+QByteArray MemoRawBytes(const QMimeData* data,
+                        const std::function<std::optional<QByteArray>()>& utf8Target = {});
 
 } // namespace platform
