@@ -131,10 +131,8 @@ std::string Translated(const char* text) {
     return QCoreApplication::translate("platform::file_errors", text).toStdString();
 }
 
-std::string Message(const char* what, const QString& path) {
-    return QCoreApplication::translate("platform::file_errors", what)
-        .arg(ShownName(path))
-        .toStdString();
+std::string Message(const char* what, const QString& shownName) {
+    return QCoreApplication::translate("platform::file_errors", what).arg(shownName).toStdString();
 }
 
 } // namespace
@@ -173,8 +171,13 @@ QString ShownBytes(QByteArrayView name) {
 }
 
 void ThrowCannotOpen(const QString& path) {
-    throw EFOpenError(
-        Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot open file %1"), path));
+    throw EFOpenError(Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot open file %1"),
+                              ShownName(path)));
+}
+
+void ThrowCannotOpenBytes(QByteArrayView name) {
+    throw EFOpenError(Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot open file %1"),
+                              ShownBytes(name)));
 }
 
 void ThrowTooLarge() {
@@ -186,8 +189,8 @@ std::string TooLargeText() {
 }
 
 void ThrowCannotCreate(const QString& path) {
-    throw EFCreateError(
-        Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot create file %1"), path));
+    throw EFCreateError(Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot create file %1"),
+                                ShownName(path)));
 }
 
 void ThrowWriteError() {

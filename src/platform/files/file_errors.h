@@ -19,6 +19,8 @@ QString ShownBytes(QByteArrayView name);
 
 // The failures of the file layer, each with the message the error box shows.
 [[noreturn]] void ThrowCannotOpen(const QString& path);
+// The same for a name given as bytes, shown as ShownBytes shows it.
+[[noreturn]] void ThrowCannotOpenBytes(QByteArrayView name);
 [[noreturn]] void ThrowTooLarge();
 // "Text exceeds memo capacity", in the user's language: also said when memory runs out.
 std::string TooLargeText();

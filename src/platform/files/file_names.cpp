@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_names.h"
 
-#include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_io.h"
 
@@ -15,7 +14,7 @@ namespace platform::file_names {
 QString OpenableName(QByteArrayView name) {
     QString carried = QFile::decodeName(name.toByteArray());
     if (QFile::encodeName(carried) != name)
-        throw EFOpenError("Cannot open file " + file_errors::ShownBytes(name).toStdString());
+        file_errors::ThrowCannotOpenBytes(name);
     return carried;
 }
 
