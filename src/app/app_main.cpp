@@ -10,8 +10,10 @@
 #include <QIcon>
 #include <QStyleFactory>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,21 @@ int answerWithoutWindows(const app::CommandLine& commandLine) {
         break;
     }
     return -1;
+}
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Qt ends the program with abort() (exit code 134, and a core dump) when it cannot reach a
+// display or loses it; that is said in one line instead, with the exit code the manual gives.
+void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        qtMessageHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "cgi-editor: The window could not be built: %s\n",
+                 message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 // The installed theme icon, or the one built in when no theme has it.
@@ -68,12 +85,21 @@ int main(int argc, char** argv) {
         const app::TTranslations translations;
         return answerWithoutWindows(app::ParseCommandLine(arguments));
     }
-    // A relative name is taken from the folder the program was started in, which is still the
-    // current one when the window opens it.
-    const QString& file = commandLine.file;
+    // FILE as the bytes it was given: a relative one is taken from the folder the program was
+    // started in, which is still the current one when the window opens it.
+    const QByteArray file =
+        commandLine.fileIndex >= 0 ? QByteArray(argv[commandLine.fileIndex + 1]) : QByteArray();
+
+    // Qt sees its own options and nothing else: it would read them after "--" as well.
+    std::vector<char*> qtArguments{argv[0]};
+    for (const qsizetype index : commandLine.qtArguments)
+        qtArguments.push_back(argv[index + 1]);
+    qtArguments.push_back(nullptr);
+    int qtArgumentCount = static_cast<int>(qtArguments.size() - 1);
 
     preferX11WhereAvailable(commandLine);
-    platform::TApplication application(argc, argv);
+    qtMessageHandler = qInstallMessageHandler(endOnFatalMessage);
+    platform::TApplication application(qtArgumentCount, qtArguments.data());
     const app::TTranslations translations;
     // The classic three-dimensional look the layout was drawn for: raised buttons, sunken editor,
     // unless the user asked for a style of their own.

@@ -4,6 +4,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 
 namespace app {
 namespace {
@@ -45,6 +47,42 @@ const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb",     "d
 QCommandLineOption hidden(QCommandLineOption option) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     return option;
+}
+
+template <std::size_t N> bool isOneOf(const QString& name, const char* const (&names)[N]) {
+    return std::any_of(std::begin(names), std::end(names),
+                       [&name](const char* known) { return name == QLatin1String(known); });
+}
+
+// Which arguments are Qt's (options and their values) and which are FILEs, read the way the
+// parser reads them once it has accepted the line. QApplication gets only the former: it would
+// read its options anywhere, "--" or not, and a file named "-reverse" would turn the window round.
+void placeArguments(const QStringList& arguments, CommandLine& result) {
+    QList<qsizetype> files;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            for (++i; i < arguments.size(); ++i)
+                files << i;
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+            files << i;
+            continue;
+        }
+        const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = word.indexOf(QLatin1Char('='));
+        const QString name = word.left(equals);
+        if (isOneOf(name, kQtValueOptions)) {
+            result.qtArguments << i;
+            // A value given apart is the next argument, whatever it looks like.
+            if (equals < 0 && i + 1 < arguments.size())
+                result.qtArguments << ++i;
+        } else if (isOneOf(name, kQtFlagOptions)) {
+            result.qtArguments << i;
+        }
+    }
+    result.fileIndex = files.value(0, -1);
 }
 
 } // namespace
@@ -92,6 +130,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     result.file = files.value(0);
+    placeArguments(arguments, result);
     result.styleGiven = parser.isSet(QStringLiteral("style"));
     result.platformGiven = parser.isSet(QStringLiteral("platform"));
     return result;

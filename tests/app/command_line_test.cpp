@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"qt_flag", {"-reverse", "a.pl"}, Action::Run, "a.pl", false},
         Case{"stylesheet_is_not_style", {"-stylesheet", "x.qss"}, Action::Run, "", false},
         // After "--" a name that starts with a dash is a FILE.
-        Case{"dash_file_after_marker", {"--", "-odd.pl"}, Action::Run, "-odd.pl", false}),
+        Case{"dash_file_after_marker", {"--", "-odd.pl"}, Action::Run, "-odd.pl", false},
+        Case{"qt_flag_after_marker", {"--", "-reverse"}, Action::Run, "-reverse", false},
+        Case{"style_after_marker", {"--", "-style"}, Action::Run, "-style", false},
+        Case{"marker_after_marker", {"--", "--"}, Action::Run, "--", false},
+        Case{"help_after_marker", {"--", "--help"}, Action::Run, "--help", false},
+        Case{"style_and_value_after_marker", {"--", "-style", "fusion"}, Action::Error, "", false},
+        Case{"lone_dash", {"-"}, Action::Run, "-", false}),
     [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.name); });
 
 // A window system the user chose is kept; otherwise the program picks one itself.
@@ -82,6 +89,113 @@ TEST(CommandLinePlatform, NotesOnlyAWindowSystemTheUserChose) {
         EXPECT_EQ(ParseCommandLine(toList(arguments)).platformGiven, given)
             << toList(arguments).join(QLatin1Char(' ')).toStdString();
 }
+
+// Qt's options are handed to QApplication, each with its value; FILE is found where it stands,
+// and nothing after "--" is handed over.
+struct QtCase {
+    std::string name;
+    std::vector<const char*> arguments;
+    std::vector<const char*> qtArguments;
+    const char* file;
+};
+
+void PrintTo(const QtCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Every option QGuiApplication, QApplication and the X11 platform read from the command line.
+const char* const kQtValueOptionNames[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "session",
+                                           "display",
+                                           "geometry",
+                                           "style",
+                                           "stylesheet",
+                                           "title",
+                                           "name",
+                                           "visual",
+                                           "ncols",
+                                           "fn",
+                                           "font",
+                                           "bg",
+                                           "background",
+                                           "fg",
+                                           "foreground",
+                                           "btn",
+                                           "button",
+                                           "im",
+                                           "inputstyle",
+                                           "qmljsdebugger"};
+const char* const kQtFlagOptionNames[] = {"reverse", "widgetcount", "nograb",     "dograb",
+                                          "sync",    "cmap",        "testability"};
+
+// Strings that live as long as the test run, for the table's argument lists.
+const char* kept(std::string text) {
+    static std::vector<std::unique_ptr<std::string>> store;
+    store.push_back(std::make_unique<std::string>(std::move(text)));
+    return store.back()->c_str();
+}
+
+std::vector<QtCase> qtCases() {
+    std::vector<QtCase> rows;
+    for (const char* name : kQtValueOptionNames) {
+        const char* single = kept(std::string("-") + name);
+        const char* dashes = kept(std::string("--") + name);
+        const char* joined = kept(std::string("-") + name + "=v");
+        rows.push_back(
+            {std::string(name) + "_value_apart", {single, "v", "a.pl"}, {single, "v"}, "a.pl"});
+        rows.push_back(
+            {std::string(name) + "_two_dashes", {"a.pl", dashes, "v"}, {dashes, "v"}, "a.pl"});
+        rows.push_back({std::string(name) + "_value_joined", {joined, "a.pl"}, {joined}, "a.pl"});
+        // Its value is a value, even when it looks like the marker or a file.
+        rows.push_back({std::string(name) + "_value_is_a_marker",
+                        {single, "--", "a.pl"},
+                        {single, "--"},
+                        "a.pl"});
+        rows.push_back(
+            {std::string(name) + "_after_marker", {"--", single}, {}, kept(std::string(single))});
+    }
+    for (const char* name : kQtFlagOptionNames) {
+        const char* single = kept(std::string("-") + name);
+        rows.push_back({std::string(name) + "_flag", {single, "a.pl"}, {single}, "a.pl"});
+        rows.push_back({std::string(name) + "_flag_alone", {single}, {single}, ""});
+        rows.push_back(
+            {std::string(name) + "_after_marker", {"--", single}, {}, kept(std::string(single))});
+    }
+    rows.push_back(
+        {"own_options_stay_ours", {"-platform", "xcb", "--", "-h"}, {"-platform", "xcb"}, "-h"});
+    rows.push_back({"several_in_order",
+                    {"-reverse", "-style", "fusion", "-display=:3", "--", "-sync"},
+                    {"-reverse", "-style", "fusion", "-display=:3"},
+                    "-sync"});
+    return rows;
+}
+
+class QtOptionCases : public testing::TestWithParam<QtCase> {};
+
+TEST_P(QtOptionCases, AreHandedToQtAndNothingElseIs) {
+    const QtCase& c = GetParam();
+    const QStringList arguments = toList(c.arguments);
+    const CommandLine line = ParseCommandLine(arguments);
+    ASSERT_EQ(line.action, Action::Run) << line.error.toStdString();
+    QStringList handed;
+    for (const qsizetype index : line.qtArguments)
+        handed << arguments.value(index);
+    EXPECT_EQ(handed, toList(c.qtArguments));
+    EXPECT_EQ(line.file.toStdString(), std::string(c.file));
+    if (*c.file)
+        EXPECT_EQ(arguments.value(line.fileIndex), line.file);
+    else
+        EXPECT_EQ(line.fileIndex, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, QtOptionCases, testing::ValuesIn(qtCases()),
+                         [](const testing::TestParamInfo<QtCase>& row) { return row.param.name; });
 
 TEST(CommandLineErrors, SayWhatIsWrongInOneLine) {
     const CommandLine unknown = ParseCommandLine({QStringLiteral("--bogus")});

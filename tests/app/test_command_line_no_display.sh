@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command-line cases that need no window, over the real program with no display at all:
 # --help and --version answer on standard output, a wrong command line is refused on standard
-# error with exit code 2. Were a window system touched, Qt would abort (exit 134) here.
+# error with exit code 2. Were a window system touched for them, the start would fail here. A start
+# that needs a window fails with exit code 1 and says so (Qt alone would abort: exit code 134).
 set -u
 editor=$(readlink -f "$1")
 version=$2
@@ -11,9 +12,12 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # run ARGS...: the program without any display; sets code, out and err.
+# With with_display set, an X display of that name is named instead (one that need not exist).
 run() {
+    local named=()
+    [ -n "${with_display:-}" ] && named=(DISPLAY="$with_display" QT_QPA_PLATFORM=xcb)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
-        LANG=C.UTF-8 XDG_RUNTIME_DIR="$work" \
+        LANG=C.UTF-8 XDG_RUNTIME_DIR="$work" "${named[@]}" \
         timeout 20 "$editor" "$@" >"$work/out" 2>"$work/err"
     code=$?
     out=$(cat "$work/out")
@@ -54,6 +58,26 @@ unknown option|--bogus|2||cgi-editor: Unknown option 'bogus'.
 unknown option before a FILE|-x\nscript.pl|2||cgi-editor: Unknown option 'x'.
 two FILEs|a.pl\nb.pl|2||cgi-editor: Only one FILE can be opened; 2 were given.
 EOF_CASES
+
+# Starts that need a window: with no display at all, and with one that does not answer.
+built_line="cgi-editor: The window could not be built:"
+for display in "" ":97531"; do
+    while IFS='|' read -r name arguments; do
+        [ -z "$name" ] && continue
+        mapfile -t argv < <(printf '%b' "$arguments")
+        [ -z "$arguments" ] && argv=()
+        with_display=$display run "${argv[@]}"
+        name="$name${display:+ (display $display)}"
+        check "$name: exit code 1" test "$code" = 1
+        check "$name: says the window could not be built" grep -q "^$built_line" "$work/err"
+    done <<EOF_STARTS
+no arguments|
+a FILE|x.cgi
+a FILE named -|-
+a FILE after --|--\n-reverse
+a Qt option|-style\nfusion
+EOF_STARTS
+done
 
 run --help
 check "the help lists every option" sh -c 'for o in --help --version -style; do

@@ -11,6 +11,7 @@ E2E_EDITOR_PID=""
 E2E_FAILURES=0
 E2E_PASSES=0
 E2E_PIDS=()
+E2E_START_STEPS=()
 E2E_MAIN_TITLE="Zindle's CGI Editor"
 E2E_ERROR_TITLE=""
 E2E_CLIENT_HEIGHT=330   # the main window's client area below the menu bar at start
@@ -106,7 +107,9 @@ e2e_wm_managing() {
 }
 
 # e2e_start_editor [ARGUMENTS...]: runs the editor with the scratch folder as its current folder
-# and waits for its main window to be mapped and active.
+# (or the folder reached from it through the folders in the array E2E_START_STEPS, one `cd` each,
+# so that it may lie deeper than one name can reach) and waits for its main window to be mapped
+# and active.
 e2e_start_editor() {
     E2E_RUNS=$((${E2E_RUNS:-0} + 1))
     E2E_EXIT_FILE="$E2E_WORK/exit-code.$E2E_RUNS"
@@ -114,6 +117,7 @@ e2e_start_editor() {
     # code can be read from any subshell (a subshell cannot wait for its parent's children).
     (
         cd "$E2E_WORK" || exit 1
+        for step in "${E2E_START_STEPS[@]}"; do cd "$step" || exit 1; done
         "$E2E_EDITOR" "$@" >>"$E2E_WORK/editor.log" 2>&1 &
         child=$!
         trap 'kill "$child" 2>/dev/null' TERM

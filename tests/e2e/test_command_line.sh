@@ -77,6 +77,72 @@ e2e_check "a bare name opens from FILE's folder" editor_text_is 'print "other";\
 exit_button
 e2e_wait_editor_exit 10 >/dev/null
 
+# --- names as the file system takes them: a working folder deeper than a full name can be, bytes
+# that are not UTF-8, ".." after a link, invisible characters --------------------------------------
+save_as() {
+    e2e_click_main $((56 + 12)) $((5 + 12))
+    e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
+    e2e_type "$1"
+    e2e_key Return
+}
+deep_piece=$(printf 'd%.0s' $(seq 200))
+E2E_START_STEPS=()
+(cd "$E2E_WORK" && for _ in $(seq 25); do mkdir "$deep_piece" && cd "$deep_piece" || exit 1; done
+    printf 'print "deep";\n' >x.cgi) || e2e_die "the deep folder could not be made"
+for _ in $(seq 25); do E2E_START_STEPS+=("$deep_piece"); done
+deep_saved="cgi-editor-e2e-deep-$$.cgi"
+e2e_start_editor x.cgi
+e2e_check "[deep folder] no error box" no_error_box
+e2e_check "[deep folder] the working folder's x.cgi is open" editor_text_is 'print "deep";\n'
+save_as "$deep_saved"
+# In the deep folder, reached one step at a time.
+deep_has_saved() {
+    (cd "$E2E_WORK" && for step in "${E2E_START_STEPS[@]}"; do cd "$step" || exit 1; done
+        [ -f "$deep_saved" ])
+}
+e2e_check "[deep folder] Save As writes beside it" e2e_wait_for 10 deep_has_saved
+e2e_check "[deep folder] nothing is written at /" test ! -e "/$deep_saved"
+rm -f "/$deep_saved"
+exit_button
+e2e_wait_editor_exit 10 >/dev/null
+E2E_START_STEPS=()
+rm -rf "${E2E_WORK:?}/$deep_piece"
+
+mkdir -p "$E2E_WORK/real/sub"
+ln -s real/sub "$E2E_WORK/link"
+printf 'print "real";\n' >"$E2E_WORK/real/x.cgi"
+printf 'print "decoy";\n' >"$E2E_WORK/x.cgi"
+e2e_start_editor link/../x.cgi
+e2e_check "[link/..] the kernel's file is open" editor_text_is 'print "real";\n'
+printf 'print "changed";\n' >"$E2E_WORK/real/x.cgi"
+e2e_click_main $((32 + 12)) $((5 + 12))
+e2e_wait_for 10 e2e_find_window "Open" || e2e_die "the Open dialog did not appear"
+e2e_key Return
+e2e_check "[link/..] the Open dialog accepted as it starts opens the same file" \
+    editor_text_is 'print "changed";\n'
+save_as "saved.cgi"
+e2e_check "[link/..] Save As writes beside it" \
+    e2e_wait_for 10 e2e_file_is "$E2E_WORK/real/saved.cgi" 'print "changed";\r\n'
+e2e_check "[link/..] not beside the decoy" test ! -e "$E2E_WORK/saved.cgi"
+exit_button
+e2e_wait_editor_exit 10 >/dev/null
+
+printf 'print "raw";\n' >"$E2E_WORK/"$'\xff.cgi'
+printf 'print "decoy";\n' >"$E2E_WORK/"$'\xef\xbf\xbd.cgi'
+while IFS='|' read -r file box; do
+    [ -z "$file" ] && continue
+    file=$(printf '%b' "$file")
+    e2e_start_editor "$file"
+    e2e_check "[$box] the error box names it escaped" e2e_error_box_says "$box"
+    e2e_check "[$box] the editor keeps its text" editor_text_is "$header"
+    exit_button
+    e2e_wait_editor_exit 10 >/dev/null
+done <<CASES
+\xff.cgi|Cannot open file \\xFF.cgi.
+x\xe2\x80\x8b.cgi|Cannot open file $E2E_WORK/x\\u200B.cgi.
+\xef\xbb\xbfx.cgi|Cannot open file \\uFEFFx.cgi.
+CASES
+
 # --- a wrong command line: exit 2 at once, and no window ------------------------------------
 for arguments in "a.pl b.pl" "--bogus" "-x site/unix.pl"; do
     # shellcheck disable=SC2086 # the words are the arguments
@@ -120,5 +186,10 @@ e2e_check "-style fusion is not overridden by the classic look" \
     different_pictures "$E2E_WORK/classic.png" "$E2E_WORK/fusion.png"
 e2e_check "QT_STYLE_OVERRIDE=fusion gives the same look as -style fusion" \
     same_picture "$E2E_WORK/fusion.png" "$E2E_WORK/override.png"
+# After "--", a file named like a Qt option is a file; Qt does not read it as -reverse.
+printf 'print "dash";\n' >"$E2E_WORK/-reverse"
+shoot after-marker -- -reverse
+e2e_check "-- -reverse does not mirror the window" \
+    same_picture "$E2E_WORK/classic.png" "$E2E_WORK/after-marker.png"
 
 e2e_end

@@ -3,9 +3,11 @@
 // the marks that reverse text are written as escapes; every other character stays as it is, and
 // nothing is cut short.
 #include "platform/files/exceptions.h"
+#include "platform/files/file_names.h"
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +43,22 @@ const OddName kOddNames[] = {
     {"QuotesDashSpaces", QStringLiteral("-n \"x\" 'y' .cgi "),
      QStringLiteral("-n \"x\" 'y' .cgi ")},
     {"VeryLong", QString(300, QLatin1Char('a')), QString(300, QLatin1Char('a'))},
+    // Invisible characters: "a<ZWSP>b.cgi" must not pass for "ab.cgi".
+    {"ZeroWidthSpace", QStringLiteral("a\u200Bb.cgi"), QStringLiteral("a\\u200Bb.cgi")},
+    {"ByteOrderMark", QStringLiteral("\uFEFFx.cgi"), QStringLiteral("\\uFEFFx.cgi")},
+    {"WordJoiner", QStringLiteral("x\u2060.cgi"), QStringLiteral("x\\u2060.cgi")},
+    {"ZeroWidthJoiner", QStringLiteral("x\u200D.cgi"), QStringLiteral("x\\u200D.cgi")},
+    {"SoftHyphen", QStringLiteral("ab\u00ADc.cgi"), QStringLiteral("ab\\xADc.cgi")},
+    {"ParagraphSeparator", QStringLiteral("a\u2029b.cgi"), QStringLiteral("a\\u2029b.cgi")},
+    {"FormatOutsideTheBasicPlane", QStringLiteral("tag\U000E0041.cgi"),
+     QStringLiteral("tag\\U000E0041.cgi")},
+    // A combining mark needs a character before it; the names here all follow a slash.
+    {"MarkAfterTheSlash", QStringLiteral("\u0301x.cgi"), QStringLiteral("\\u0301x.cgi")},
+    {"MarksAfterTheSlash", QStringLiteral("\u0301\u0308x.cgi"),
+     QStringLiteral("\\u0301\\u0308x.cgi")},
+    {"MarkAfterAnInnerSlash", QStringLiteral("d/\u20DD.cgi"), QStringLiteral("d/\\u20DD.cgi")},
+    {"MarkAfterAnEscape", QStringLiteral("\x01\u0301.cgi"), QStringLiteral("\\x01\\u0301.cgi")},
+    {"MarksOnALetter", QStringLiteral("e\u0301\u0308.cgi"), QStringLiteral("e\u0301\u0308.cgi")},
 };
 
 class ShownNames : public testing::TestWithParam<OddName> {};
@@ -70,5 +88,53 @@ INSTANTIATE_TEST_SUITE_P(Rows, ShownNames, testing::ValuesIn(kOddNames),
                          [](const testing::TestParamInfo<OddName>& row) {
                              return std::string(row.param.row);
                          });
+
+// Names given as bytes (a command line, a drop) that are not UTF-8: Qt would carry them as
+// another name (U+FFFD, written back as EF BF BD), so they are refused and shown byte for byte.
+struct ByteName {
+    const char* row;
+    QByteArray bytes;
+    QString shown;
+};
+
+void PrintTo(const ByteName& name, std::ostream* out) {
+    *out << name.row;
+}
+
+const ByteName kByteNames[] = {
+    {"LoneByte", "\xff.cgi", QStringLiteral("\\xFF.cgi")},
+    {"AfterValidCharacters", "caf\xc3\xa9\xfe.cgi", QStringLiteral("caf\u00E9\\xFE.cgi")},
+    {"CutSequence", "a\xc3(.cgi", QStringLiteral("a\\xC3(.cgi")},
+    {"Overlong", "\xc0\xaf.cgi", QStringLiteral("\\xC0\\xAF.cgi")},
+    {"EncodedSurrogate", "\xed\xa0\x80.cgi", QStringLiteral("\\xED\\xA0\\x80.cgi")},
+    {"PastTheLastCharacter", "\xf4\x90\x80\x80", QStringLiteral("\\xF4\\x90\\x80\\x80")},
+    {"WithAControlCharacter", "\x1b\xff", QStringLiteral("\\x1B\\xFF")},
+    {"MarkAfterAByte", "\xff\xcc\x81", QStringLiteral("\\xFF\\u0301")},
+};
+
+class ByteNames : public testing::TestWithParam<ByteName> {};
+
+TEST_P(ByteNames, AreRefusedAndShownByteForByte) {
+    const ByteName& name = GetParam();
+    try {
+        platform::file_names::OpenableName(name.bytes);
+        ADD_FAILURE() << "the name was taken";
+    } catch (const platform::EFOpenError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("Cannot open file ") + name.shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ByteNames, testing::ValuesIn(kByteNames),
+                         [](const testing::TestParamInfo<ByteName>& row) {
+                             return std::string(row.param.row);
+                         });
+
+TEST(ByteNames, UTF8NamesAreTakenAsTheyAre) {
+    for (const QByteArray& bytes :
+         {QByteArray("x.cgi"), QByteArray("caf\xc3\xa9/\xf0\x9f\x98\x80.cgi"),
+          QByteArray("\xef\xbf\xbd.cgi"), QByteArray("a\xe2\x80\x8b.cgi")})
+        EXPECT_EQ(QFile::encodeName(platform::file_names::OpenableName(bytes)), bytes);
+}
 
 } // namespace

@@ -63,7 +63,7 @@ private:
     QString state;
 
     void open() {
-        form->OpenFile(file);
+        form->OpenFile(QFile::encodeName(file));
         QVERIFY2(test_support::WaitForLoad(*memo), "the load did not end");
     }
 

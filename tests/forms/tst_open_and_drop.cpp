@@ -16,9 +16,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::TApplication;
 using platform::TFileDialog;
@@ -32,6 +35,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Writes a file by the bytes of its name, relative to the current folder, whatever they are.
+void writeByName(const char* name, QByteArrayView bytes) {
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    QVERIFY2(fd >= 0, name);
+    QCOMPARE(::write(fd, bytes.data(), static_cast<size_t>(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
 }
 
 // What a fresh main window shows after one way of opening a name.
@@ -73,19 +84,23 @@ private:
         return {memo->Text(), boxes, openDialog()->FileName(), QDir::currentPath()};
     }
 
-    // File > Open with `name` typed into the dialog and accepted.
-    void openThroughTheMenu(const QString& name) {
+    // File > Open (or another file command) with `name` typed into the dialog and accepted; a
+    // null name accepts what the dialog starts with.
+    void openThroughTheMenu(const QString& name, const char* command = "Open1") {
         QTimer::singleShot(0, form.get(), [name] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
-            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
-                ->button(QDialogButtonBox::Open)
+            if (!name.isNull())
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            buttons
+                ->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                         : QDialogButtonBox::Save)
                 ->click();
             if (dialog->isVisible())
                 dialog->reject();
         });
-        form->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+        form->findChild<QAction*>(QString::fromLatin1(command))->trigger();
     }
 
     // Where drags arrive: the window itself, or the editor's viewport.
@@ -136,6 +151,9 @@ private slots:
         newForm();
     }
     void cleanup() {
+        // Qt cannot remove names it cannot carry: the scratch folder would stay behind.
+        for (const char* raw : {"/\xff.cgi", "/real/\xfe\xff.cgi"})
+            ::unlink((QFile::encodeName(folder->path()) + raw).constData());
         form.reset();
         TApplication::SetMessageBoxHookForTesting({});
         folder.reset();
@@ -163,7 +181,7 @@ private slots:
         boxes.clear();
         newForm();
         // WHEN a fresh window opens the same relative name as the command line does
-        TApplication::Guard([&] { form->OpenFile(name); });
+        TApplication::Guard([&] { form->OpenFile(QFile::encodeName(name)); });
         const Outcome byName = outcome();
         // THEN text, error boxes, the dialog's memory and the current folder are all the same
         if (dialogTakesIt) {
@@ -172,8 +190,9 @@ private slots:
             QCOMPARE(byName.rememberedName, byMenu.rememberedName);
             QCOMPARE(byName.currentFolder, byMenu.currentFolder);
         }
-        // AND they are what File > Open is known to do
-        QCOMPARE(byName.rememberedName, path(name));
+        // AND they are what File > Open is known to do: the file the system found, by its
+        // folder's own name
+        QCOMPARE(byName.rememberedName, path(name).replace(QStringLiteral("site/../"), QString()));
         QCOMPARE(byName.currentFolder, path("site"));
         if (name.endsWith(QLatin1String("unix.pl")))
             QCOMPARE(byName.text, QByteArray("#!/usr/bin/perl\r\nprint 1;\r\n"));
@@ -184,9 +203,116 @@ private slots:
                      QStringList{TApplication::Title() + "|Cannot open file " + path(name) + "."});
     }
 
+    // Names as the file system takes them: links and ".." by what they lead to, bytes as given.
+    void namesOpenTheFileTheSystemFinds_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("box");
+        // Where the name is remembered (relative to the scratch folder); empty: nothing accepted.
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("dot-dot after a link")
+            << QByteArray("link/../x.cgi") << QByteArray("real\r\n") << QString() << "real/x.cgi";
+        QTest::newRow("two dot-dots after a link")
+            << QByteArray("link/../../x.cgi") << QByteArray("decoy\r\n") << QString() << "x.cgi";
+        QTest::newRow("not UTF-8")
+            << QByteArray("\xff.cgi") << kStartText << "Cannot open file \\xFF.cgi." << QString();
+        QTest::newRow("not UTF-8 in a folder")
+            << QByteArray("real/\xfe\xff.cgi") << kStartText
+            << "Cannot open file real/\\xFE\\xFF.cgi." << QString();
+        QTest::newRow("zero-width space")
+            << QByteArray("x\xe2\x80\x8b.cgi") << kStartText << "Cannot open file %1/x\\u200B.cgi."
+            << "x\u200B.cgi";
+        // Qt drops a byte order mark at the start of a name: x.cgi would be opened.
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfx.cgi") << kStartText
+                                         << "Cannot open file \\uFEFFx.cgi." << QString();
+    }
+    void namesOpenTheFileTheSystemFinds() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, box);
+        QFETCH(QString, remembered);
+        // GIVEN real/x.cgi reached through link -> real/sub, a decoy ./x.cgi where the letters of
+        // "link/.." lead, the decoy U+FFFD.cgi that Qt makes of \xff.cgi, and \xff.cgi itself
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("real/sub")));
+        QCOMPARE(::symlink("real/sub", "link"), 0);
+        writeFile(path("real/x.cgi"), "real\n");
+        writeFile(path("x.cgi"), "decoy\n");
+        writeFile(path(QStringLiteral("\uFFFD.cgi")), "decoy\n");
+        writeFile(path(QStringLiteral("real/\uFFFD\uFFFD.cgi")), "decoy\n");
+        for (const char* bytes : {"\xff.cgi", "real/\xfe\xff.cgi"})
+            writeByName(bytes, "raw\n");
+        // WHEN the name is given as the command line gives it
+        TApplication::Guard([&] { form->OpenFile(name); });
+        const Outcome opened = outcome();
+        // THEN the file the system finds is opened, or the name is refused as it was given
+        QCOMPARE(opened.text, text);
+        const QString shownFolder = QDir(folder->path()).canonicalPath();
+        QCOMPARE(opened.boxes, box.isEmpty()
+                                   ? QStringList()
+                                   : QStringList{TApplication::Title() + QLatin1Char('|') +
+                                                 QString(box).replace("%1", shownFolder)});
+        // AND the dialog remembers the file opened, its folder now the current one
+        if (remembered.isEmpty()) {
+            QCOMPARE(opened.rememberedName, QString());
+            QCOMPARE(opened.currentFolder, folder->path());
+            return;
+        }
+        QCOMPARE(opened.rememberedName, path(remembered));
+        QCOMPARE(opened.currentFolder, QFileInfo(path(remembered)).path());
+        if (!box.isEmpty())
+            return;
+        // WHEN the file changes and File > Open accepts the name it starts with
+        writeFile(path(remembered), "changed\n");
+        openThroughTheMenu(QString());
+        // THEN the same file is opened again
+        QCOMPARE(outcome().text, QByteArray("changed\r\n"));
+        // AND Save As of a bare name writes beside it
+        openThroughTheMenu(QStringLiteral("saved.cgi"), "SaveAs1");
+        QVERIFY(QFile::exists(QFileInfo(path(remembered)).dir().filePath("saved.cgi")));
+        QCOMPARE(outcome().boxes, box.isEmpty() ? QStringList() : opened.boxes);
+    }
+
+    // A working folder deeper than a full name can be (PATH_MAX): its name cannot be had, and a
+    // name rebuilt from it would be "/".
+    void aDeepWorkingFolderOpensAndSavesThere() {
+        // GIVEN a working folder more than 4096 bytes deep, holding x.cgi
+        const QString piece(200, QLatin1Char('d'));
+        for (int depth = 0; depth < 25; ++depth) {
+            QCOMPARE(::mkdir(qPrintable(piece), 0700), 0);
+            QCOMPARE(::chdir(qPrintable(piece)), 0);
+        }
+        struct stat deep {};
+        QCOMPARE(::stat(".", &deep), 0);
+        writeByName("x.cgi", "deep\n");
+        const QString unique = QStringLiteral("cgi-editor-deep-%1.cgi").arg(::getpid());
+        // WHEN the command line names x.cgi, and Save As takes a bare name afterwards
+        TApplication::Guard([&] { form->OpenFile("x.cgi"); });
+        const Outcome opened = outcome();
+        openThroughTheMenu(unique, "SaveAs1");
+        const QStringList boxesAfterSave = outcome().boxes;
+        const bool savedAtTheRoot = QFile::exists(QLatin1Char('/') + unique);
+        if (savedAtTheRoot)
+            QFile::remove(QLatin1Char('/') + unique);
+        const bool savedThere = ::access(qPrintable(unique), F_OK) == 0;
+        struct stat current {};
+        QCOMPARE(::stat(".", &current), 0);
+        // The tree is too deep for QTemporaryDir to remove.
+        QVERIFY(QDir::setCurrent(folder->path()));
+        QCOMPARE(QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), piece}), 0);
+        // THEN the working folder's x.cgi is opened, remembered by the name it has there
+        QCOMPARE(opened.text, QByteArray("deep\r\n"));
+        QCOMPARE(opened.boxes, QStringList());
+        QCOMPARE(opened.rememberedName, QStringLiteral("x.cgi"));
+        // AND the working folder stays where it was, and the copy is saved there, not at "/"
+        QVERIFY(current.st_dev == deep.st_dev && current.st_ino == deep.st_ino);
+        QCOMPARE(boxesAfterSave, QStringList());
+        QVERIFY(!savedAtTheRoot);
+        QVERIFY(savedThere);
+    }
+
     void theNextOpenStartsFromTheGivenFile() {
         // GIVEN a script opened by name
-        form->OpenFile(QStringLiteral("site/unix.pl"));
+        form->OpenFile("site/unix.pl");
         QVERIFY(test_support::WaitForLoad(*memo));
         // WHEN File > Open is used next
         QString startName;
@@ -218,6 +344,19 @@ private slots:
         QTRY_COMPARE(memo->Text(), QByteArray("#!/usr/bin/perl\r\nprint 1;\r\n"));
         QCOMPARE(openDialog()->FileName(), path("site/unix.pl"));
         QVERIFY(boxes.isEmpty());
+    }
+
+    // A dropped name that is not UTF-8 is refused as it was dropped, never opened as another.
+    void aDroppedNameThatIsNotUtf8IsRefused() {
+        writeFile(path(QStringLiteral("\uFFFD.cgi")), "decoy\n");
+        writeByName("\xff.cgi", "raw\n");
+        const QUrl url(QStringLiteral("file://") + folder->path() + QStringLiteral("/%FF.cgi"));
+        std::unique_ptr<QMimeData> data(files({url}));
+        QVERIFY(dragAndDrop(Target::Form, *data));
+        QCOMPARE(boxes, QStringList{TApplication::Title() + "|Cannot open file " + folder->path() +
+                                    "/\\xFF.cgi."});
+        QCOMPARE(memo->Text(), kStartText);
+        QCOMPARE(openDialog()->FileName(), QString());
     }
 
     void aDroppedFileThatCannotOpenIsReported_data() { oneDroppedFileOpens_data(); }

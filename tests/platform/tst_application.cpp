@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using platform::TApplication;
@@ -105,6 +107,37 @@ private slots:
                                 "---------------------------\nStream write error.\n"
                                 "---------------------------\nOK   \n"
                                 "---------------------------\n"));
+    }
+
+    // A name with no place to break wraps inside the box instead of running past its edge.
+    void longNamesWrapInsideTheBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one long word")
+            << QStringLiteral("Cannot open file /") + QString(400, QLatin1Char('a')) + ".cgi.";
+        QTest::newRow("long word with marks and pairs")
+            << QStringLiteral("Cannot create file /") +
+                   QStringLiteral("e\u0301\U0001F600").repeated(150) + ".";
+        QTest::newRow("short text") << QStringLiteral("Stream write error.");
+    }
+    void longNamesWrapInsideTheBox() {
+        QFETCH(QString, text);
+        platform::TErrorBox box(QStringLiteral("cgi-editor"), text);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        // THEN the box fits the screen, and every line of the text fits the label
+        const QRect screen = box.screen()->availableGeometry();
+        QVERIFY(box.width() <= screen.width());
+        QVERIFY2(label->minimumSizeHint().width() <= label->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(label->minimumSizeHint().width())
+                                .arg(label->width())));
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        QVERIFY(label->geometry().right() < box.width());
+        // AND Ctrl+C copies the text exactly
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 3, 3), text);
     }
 
     void startupFailureNamesClassModuleAddressAndMessage() {

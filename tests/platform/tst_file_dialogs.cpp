@@ -317,6 +317,45 @@ private slots:
         QCOMPARE(dialog.FileName(), path(QStringLiteral("sub \"dir\"/x.cgi")));
     }
 
+    // A name is looked up in the folder the dialog shows, not in the process's current one.
+    void typedFolderIsLookedUpInTheFolderShown_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("entersFolder");
+        // "sub" is a folder only in the folder shown, "here" only in the current one.
+        QTest::newRow("a folder of the folder shown") << "sub" << true;
+        QTest::newRow("a folder of the current folder only") << "here" << false;
+    }
+    void typedFolderIsLookedUpInTheFolderShown() {
+        QFETCH(QString, typed);
+        QFETCH(bool, entersFolder);
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("shown/sub")));
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("here")));
+        TSaveDialog dialog;
+        dialog.SetFilter(kScriptFilter);
+        // GIVEN the dialog shows shown/ while the current folder stays the scratch folder
+        bool stayed = false;
+        QString shownAfter;
+        const bool accepted = executeAnswering(dialog, [&](QFileDialog& shown) {
+            shown.setDirectory(path(QStringLiteral("shown")));
+            QCOMPARE(QDir::currentPath(), folder->path());
+            // WHEN a name is typed and accepted
+            typeAndAccept(shown, typed);
+            stayed = shown.isVisible();
+            shownAfter = shown.directory().absolutePath();
+            if (stayed)
+                typeAndAccept(shown, QStringLiteral("x.cgi"));
+        });
+        QVERIFY(accepted);
+        // THEN a folder of the folder shown is entered; any other name is a file there
+        QCOMPARE(stayed, entersFolder);
+        if (entersFolder) {
+            QCOMPARE(shownAfter, path(QStringLiteral("shown/sub")));
+            QCOMPARE(dialog.FileName(), path(QStringLiteral("shown/sub/x.cgi")));
+        } else {
+            QCOMPARE(dialog.FileName(), path(QStringLiteral("shown/here")));
+        }
+    }
+
     void placedByTheRuleAtEveryShowing() {
         TSaveDialog dialog;
         dialog.SetFilter(kScriptFilter);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <memory>
 
@@ -35,7 +36,8 @@ public:
 
     // Opens a script named on the command line or dropped on the window, as File > Open does
     // once its dialog has accepted the name: the dialog remembers it, then the editor loads it.
-    void OpenFile(const QString& fileName);
+    // The name is the bytes the system gave; one Qt cannot carry exactly is refused.
+    void OpenFile(const QByteArray& fileName);
     void FormDragDrop(QObject* Sender);
     void Memo1DragDrop(QObject* Sender);
 

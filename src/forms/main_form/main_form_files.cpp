@@ -2,6 +2,7 @@
 // The main window's Open and Save As commands and their two dialogs.
 #include "forms/main_form/main_form.h"
 #include "platform/dialogs/file_dialogs.h"
+#include "platform/files/file_names.h"
 #include "platform/shell/application.h"
 #include "platform/shell/leftover_backups.h"
 #include "ui_main_form.h"
@@ -49,7 +50,7 @@ void TForm1::saveTextTellingBackups() {
     platform::TellLeftoverBackups(SaveDialog1->FileName());
 }
 
-void TForm1::OpenFile(const QString& fileName) {
-    OpenDialog1->AcceptFileName(fileName);
+void TForm1::OpenFile(const QByteArray& fileName) {
+    OpenDialog1->AcceptFileName(platform::file_names::OpenableName(fileName));
     ui->Memo1->StartLoadText(OpenDialog1->FileName());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialogs/file_dialogs.h"
 
+#include "platform/files/file_names.h"
 #include "platform/shell/window_placement.h"
 
 #include <QAbstractItemView>
@@ -54,13 +55,16 @@ public:
             return; // nothing named, nothing to accept
         QString full = typed;
         if (!typed.startsWith(QLatin1Char('/'))) {
-            full = directory().absolutePath();
-            if (!full.endsWith(QLatin1Char('/')))
-                full += QLatin1Char('/');
-            full += typed;
+            const QString folder = shownFolder();
+            if (!folder.isEmpty())
+                full = folder.endsWith(QLatin1Char('/')) ? folder + typed
+                                                         : folder + QLatin1Char('/') + typed;
         }
-        // A folder is opened, as in any file dialog, rather than accepted as a file.
+        // A folder is opened, as in any file dialog, rather than accepted as a file; in a folder
+        // that has no full name the dialog could only show it under a wrong one.
         if (QFileInfo(full).isDir()) {
+            if (QDir::isRelativePath(full))
+                return;
             setDirectory(full);
             edit->clear();
             return;
@@ -77,6 +81,14 @@ protected:
     }
 
 private:
+    // The folder a typed name is taken from. Shown as "Computer" (no folder), the dialog stands
+    // for the process's current folder: named in full when it can be, and otherwise left out, so
+    // that the name stays relative to it (Qt would make "/" of a name it cannot read).
+    QString shownFolder() const {
+        const QDir shown = directory();
+        return shown.isRelative() ? file_names::CurrentFolderName() : shown.path();
+    }
+
     QString m_accepted;
 };
 
@@ -196,29 +208,28 @@ void TFileDialog::prepareForShow(QFileDialog& dialog) {
     if (nameFilters != dialog.nameFilters())
         dialog.setNameFilters(nameFilters);
     // Start from what was last accepted: its folder (or the current one) and its name, its
-    // filter and its read-only state; whatever a cancelled showing left is forgotten.
-    if (m_fileName.isEmpty()) {
-        dialog.setDirectory(QDir::currentPath());
-        if (m_nameEdit)
-            m_nameEdit->clear();
+    // filter and its read-only state; whatever a cancelled showing left is forgotten. A name
+    // kept relative, whose folder has no full name, starts from the current folder, where it is.
+    if (m_fileName.startsWith(QLatin1Char('/'))) {
+        dialog.selectFile(m_fileName);
     } else {
-        dialog.selectFile(QFileInfo(m_fileName).absoluteFilePath());
-        // Selected, so that typing a new name replaces it.
+        dialog.setDirectory(file_names::CurrentFolderName());
         if (m_nameEdit)
-            m_nameEdit->selectAll();
+            m_nameEdit->setText(m_fileName);
     }
+    // Selected, so that typing a new name replaces it.
+    if (m_nameEdit)
+        m_nameEdit->selectAll();
     if (!nameFilters.isEmpty())
         dialog.selectNameFilter(nameFilters.value(m_filterIndex - 1, nameFilters.first()));
     m_readOnlyBox->setChecked(m_readOnly);
 }
 
 void TFileDialog::AcceptFileName(const QString& fileName) {
-    // Taken literally, as the dialog takes a typed name: only made absolute.
-    m_fileName = fileName.startsWith(QLatin1Char('/'))
-                     ? fileName
-                     : QDir::currentPath() + QLatin1Char('/') + fileName;
-    // Relative names typed later start from the folder the user last worked in.
-    QDir::setCurrent(QFileInfo(m_fileName).absolutePath());
+    // Relative names typed later start from the folder the user last worked in, as the file
+    // system found it; the name remembered is the file opened from there, links and ".." taken
+    // as the kernel took them. A folder that cannot be entered leaves the name as it was given.
+    m_fileName = file_names::EnterFolderOf(fileName).value_or(fileName);
 }
 
 void TFileDialog::rememberAccepted(QFileDialog& dialog) {

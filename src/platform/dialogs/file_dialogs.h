@@ -18,7 +18,8 @@ namespace platform {
 // open and save dialogs behave: filters given as one "description|pattern|description|pattern"
 // string, no default extension, no overwrite question, one file, a read-only check box, the
 // remembered name, filter and box state, the process's current folder following every accepted
-// file, and the dialog placement rule (window_placement.h) at every showing.
+// file (the folder the file system found, never one rebuilt from text), and the dialog placement
+// rule (window_placement.h) at every showing.
 class TFileDialog : public QObject {
     Q_OBJECT
 
@@ -29,10 +30,13 @@ public:
     // accepted a name. Cancel changes nothing.
     bool Execute();
 
-    // The full name last accepted (empty until then).
+    // The name last accepted (empty until then): in full, or relative to the current folder
+    // when that folder has no full name the system takes (deeper than PATH_MAX).
     QString FileName() const { return m_fileName; }
-    // Takes a name as if the user had accepted it in the dialog: remembered in full, and its
-    // folder made the current one. A relative name is taken from the current folder.
+    // Takes a name as if the user had accepted it in the dialog: its folder, as the file system
+    // resolves it (links and ".." included), made the current one, and the name remembered from
+    // there. A relative name is taken from the current folder; a name whose folder cannot be
+    // entered is remembered as given.
     void AcceptFileName(const QString& fileName);
 
     // Pairs of description and pattern separated by "|"; one pattern may hold several

@@ -4,22 +4,126 @@
 #include "platform/files/exceptions.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 namespace platform::file_errors {
 
 namespace {
 
-// Characters that would break, hide or reorder the rest of a name in a message: control
-// characters (a NUL would end the message), line and paragraph separators, and the marks that
-// turn the direction of text around.
-bool MustEscape(char16_t unit) {
-    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0) || unit == 0x061c || unit == 0x200e ||
-           unit == 0x200f || (unit >= 0x2028 && unit <= 0x202e) ||
-           (unit >= 0x2066 && unit <= 0x2069);
+// One character of a name, or what stands in its place: half of a UTF-16 pair without its other
+// half, or a byte that is no part of any UTF-8 character.
+struct Piece {
+    enum class Kind { Character, LoneSurrogate, RawByte };
+    char32_t code;
+    Kind kind;
+};
+
+bool IsMark(char32_t code) {
+    switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
 }
 
-QString Hex(char16_t unit, int digits) {
-    return QString::number(unit, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+// Characters that would break, hide or reorder the rest of a name in a message, or make it look
+// like another: control characters (a NUL would end the message), line and paragraph
+// separators, and the invisible format characters (zero-width spaces and joiners, byte order
+// marks, the marks that turn the direction of text around).
+bool MustEscape(char32_t code) {
+    if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+        return true;
+    switch (QChar::category(code)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Hex(char32_t code, int digits) {
+    return QString::number(code, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
+QString Escaped(const Piece& piece) {
+    if (piece.kind == Piece::Kind::RawByte || piece.code < 0x100) {
+        switch (piece.code) {
+        case u'\t':
+            return QStringLiteral("\\t");
+        case u'\n':
+            return QStringLiteral("\\n");
+        case u'\r':
+            return QStringLiteral("\\r");
+        default:
+            return QLatin1String("\\x") + Hex(piece.code, 2);
+        }
+    }
+    if (piece.code <= 0xffff)
+        return QLatin1String("\\u") + Hex(piece.code, 4);
+    return QLatin1String("\\U") + Hex(piece.code, 8);
+}
+
+// The pieces written out, each as it is or as an escape. A combining mark with nothing to
+// combine with (at the start of the name, after a slash or after an escape) is escaped too: it
+// would sit on the slash or the escape's last digit, or show as nothing.
+QString Shown(const QList<Piece>& pieces) {
+    QString shown;
+    shown.reserve(pieces.size());
+    bool previousHoldsMarks = false;
+    for (const Piece& piece : pieces) {
+        const bool character = piece.kind == Piece::Kind::Character;
+        const bool escape =
+            !character || MustEscape(piece.code) || (IsMark(piece.code) && !previousHoldsMarks);
+        if (escape)
+            shown += Escaped(piece);
+        else
+            shown += QString::fromUcs4(&piece.code, 1);
+        previousHoldsMarks = !escape && piece.code != u'/';
+    }
+    return shown;
+}
+
+// The length of the UTF-8 character at the start of `bytes` as Qt decodes it strictly (no
+// overlong forms, no surrogates, nothing past U+10FFFF), or 0 when none starts there.
+qsizetype Utf8Length(QByteArrayView bytes, char32_t& code) {
+    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char first = byte(0);
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (first < 0x80) {
+        code = first;
+        return 1;
+    } else if (first >= 0xc2 && first <= 0xdf) {
+        length = 2;
+        code = first & 0x1fu;
+    } else if (first >= 0xe0 && first <= 0xef) {
+        length = 3;
+        code = first & 0x0fu;
+        low = first == 0xe0 ? 0xa0 : 0x80;
+        high = first == 0xed ? 0x9f : 0xbf;
+    } else if (first >= 0xf0 && first <= 0xf4) {
+        length = 4;
+        code = first & 0x07u;
+        low = first == 0xf0 ? 0x90 : 0x80;
+        high = first == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length)
+        return 0;
+    for (qsizetype i = 1; i < length; ++i) {
+        const unsigned char next = byte(i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xbf))
+            return 0;
+        code = (code << 6) | (next & 0x3fu);
+    }
+    return length;
 }
 
 // The messages in the user's language; the untranslated ones are the program's own words.
@@ -27,43 +131,53 @@ std::string Translated(const char* text) {
     return QCoreApplication::translate("platform::file_errors", text).toStdString();
 }
 
-std::string Message(const char* what, const QString& path) {
-    return QCoreApplication::translate("platform::file_errors", what)
-        .arg(ShownName(path))
-        .toStdString();
+std::string Message(const char* what, const QString& shownName) {
+    return QCoreApplication::translate("platform::file_errors", what).arg(shownName).toStdString();
 }
 
 } // namespace
 
 QString ShownName(const QString& path) {
-    QString shown;
-    shown.reserve(path.size());
+    QList<Piece> pieces;
+    pieces.reserve(path.size());
     for (qsizetype i = 0; i < path.size(); ++i) {
         const QChar c = path.at(i);
-        const char16_t unit = c.unicode();
-        const bool pairedSurrogate =
-            (c.isHighSurrogate() && i + 1 < path.size() && path.at(i + 1).isLowSurrogate()) ||
-            (c.isLowSurrogate() && i > 0 && path.at(i - 1).isHighSurrogate());
-        if (unit == u'\t') {
-            shown += QLatin1String("\\t");
-        } else if (unit == u'\n') {
-            shown += QLatin1String("\\n");
-        } else if (unit == u'\r') {
-            shown += QLatin1String("\\r");
-        } else if (unit < 0x100 && MustEscape(unit)) {
-            shown += QLatin1String("\\x") + Hex(unit, 2);
-        } else if (MustEscape(unit) || (c.isSurrogate() && !pairedSurrogate)) {
-            shown += QLatin1String("\\u") + Hex(unit, 4);
+        if (c.isHighSurrogate() && i + 1 < path.size() && path.at(i + 1).isLowSurrogate()) {
+            pieces.append({QChar::surrogateToUcs4(c, path.at(i + 1)), Piece::Kind::Character});
+            ++i;
         } else {
-            shown += c;
+            pieces.append({c.unicode(),
+                           c.isSurrogate() ? Piece::Kind::LoneSurrogate : Piece::Kind::Character});
         }
     }
-    return shown;
+    return Shown(pieces);
+}
+
+QString ShownBytes(QByteArrayView name) {
+    QList<Piece> pieces;
+    pieces.reserve(name.size());
+    while (!name.isEmpty()) {
+        char32_t code = 0;
+        const qsizetype length = Utf8Length(name, code);
+        if (length == 0) {
+            pieces.append({static_cast<unsigned char>(name.front()), Piece::Kind::RawByte});
+            name = name.sliced(1);
+        } else {
+            pieces.append({code, Piece::Kind::Character});
+            name = name.sliced(length);
+        }
+    }
+    return Shown(pieces);
 }
 
 void ThrowCannotOpen(const QString& path) {
-    throw EFOpenError(
-        Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot open file %1"), path));
+    throw EFOpenError(Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot open file %1"),
+                              ShownName(path)));
+}
+
+void ThrowCannotOpenBytes(QByteArrayView name) {
+    throw EFOpenError(Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot open file %1"),
+                              ShownBytes(name)));
 }
 
 void ThrowTooLarge() {
@@ -75,8 +189,8 @@ std::string TooLargeText() {
 }
 
 void ThrowCannotCreate(const QString& path) {
-    throw EFCreateError(
-        Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot create file %1"), path));
+    throw EFCreateError(Message(QT_TRANSLATE_NOOP("platform::file_errors", "Cannot create file %1"),
+                                ShownName(path)));
 }
 
 void ThrowWriteError() {

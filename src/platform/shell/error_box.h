@@ -7,6 +7,8 @@ namespace platform {
 
 // A message box whose Ctrl+C copies caption, text and buttons between dashed lines, the way
 // message boxes on the desktop this program comes from do it (Qt does this on Windows only).
+// A long run of text with no place to break (a file name) wraps at any character when shown,
+// rather than running past the box's edge; Ctrl+C still copies the text exactly.
 class TErrorBox : public QMessageBox {
 public:
     TErrorBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
@@ -15,6 +17,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_text;
 };
 
 } // namespace platform

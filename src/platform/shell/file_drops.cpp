@@ -3,18 +3,25 @@
 
 #include <QAbstractScrollArea>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
 namespace platform {
 
-QString SingleLocalFile(const QMimeData* data) {
+QByteArray SingleLocalFile(const QMimeData* data) {
     if (!data || !data->hasUrls())
         return {};
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return {};
-    return urls.first().toLocalFile();
+    const QUrl& url = urls.first();
+    // A file on another host keeps the name Qt gives it ("//host/path").
+    if (!url.host().isEmpty())
+        return QFile::encodeName(url.toLocalFile());
+    // The path's bytes as the URL spells them: Qt's local name would have made U+FFFD, another
+    // name, of bytes that are not UTF-8.
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 }
 
 TFileDrops::TFileDrops(QWidget* target) : QObject(target) {
@@ -35,7 +42,7 @@ bool TFileDrops::eventFilter(QObject* watched, QEvent* event) {
     auto* drop = static_cast<QDropEvent*>(event);
     if (!drop->mimeData()->hasUrls())
         return QObject::eventFilter(watched, event);
-    const QString fileName = SingleLocalFile(drop->mimeData());
+    const QByteArray fileName = SingleLocalFile(drop->mimeData());
     if (fileName.isEmpty()) {
         // Refused here, and kept from the widget, which might take the URLs as text.
         drop->ignore();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -9,9 +10,10 @@ class QWidget;
 
 namespace platform {
 
-// The one local file a drag carries, or an empty string when it carries several, a URL that is
-// not a local file, or no URL at all.
-QString SingleLocalFile(const QMimeData* data);
+// The name of the one local file a drag carries, as the bytes the dragging program wrote in its
+// URL (bytes that are not UTF-8 included), or an empty name when it carries several, a URL that
+// is not a local file, or no URL at all.
+QByteArray SingleLocalFile(const QMimeData* data);
 
 // Files dropped on a window or a control from a file manager. Only a drag of exactly one local
 // file is taken; any other drag that carries URLs is refused (the pointer shows that nothing
@@ -25,8 +27,8 @@ public:
     // Watches a widget (for a scroll area, the viewport, which receives its drags).
     static TFileDrops* Attach(QWidget* widget);
 
-    // The file of the last drop.
-    QString FileName() const { return m_fileName; }
+    // The file of the last drop, as SingleLocalFile gives it.
+    QByteArray FileName() const { return m_fileName; }
 
 signals:
     void Dropped();
@@ -37,7 +39,7 @@ protected:
 private:
     explicit TFileDrops(QWidget* target);
 
-    QString m_fileName;
+    QByteArray m_fileName;
 };
 
 } // namespace platform

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files/file_names.h"
+
+#include "platform/files/file_errors.h"
+#include "platform/files/file_io.h"
+
+#include <QFile>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform::file_names {
+
+QString OpenableName(QByteArrayView name) {
+    QString carried = QFile::decodeName(name.toByteArray());
+    if (QFile::encodeName(carried) != name)
+        file_errors::ThrowCannotOpenBytes(name);
+    return carried;
+}
+
+QString CurrentFolderName() {
+    // Qt's own answer is an empty string, or "/" once made a folder of, when the name is long.
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) == nullptr)
+        return {};
+    const QByteArray bytes(buffer);
+    const QString name = QFile::decodeName(bytes);
+    return QFile::encodeName(name) == bytes ? name : QString();
+}
+
+std::optional<QString> EnterFolderOf(const QString& name) {
+    const std::optional<QByteArray> bytes = file_io::SystemName(name);
+    if (!bytes)
+        return std::nullopt;
+    // The folder the kernel finds for the name, entered through what it found, never by a name
+    // rebuilt from text: a name longer than the system takes could not be entered again.
+    const file_io::FileDescriptor folder(
+        ::open(file_io::FolderOf(*bytes).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen() || ::fchdir(folder.Get()) != 0)
+        return std::nullopt;
+    const QString last = QFile::decodeName(file_io::LastComponentOf(*bytes));
+    const QString folderName = CurrentFolderName();
+    if (folderName.isEmpty())
+        return last;
+    return folderName.endsWith(QLatin1Char('/')) ? folderName + last
+                                                 : folderName + QLatin1Char('/') + last;
+}
+
+} // namespace platform::file_names

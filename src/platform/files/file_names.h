@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace platform::file_names {
+
+// The name Qt carries for a file name given as bytes (Qt reads and writes file names as UTF-8).
+// Throws EFOpenError("Cannot open file " + the bytes, escaped) when Qt would carry them back as
+// other bytes (they are not UTF-8): another file must never be opened in their place.
+QString OpenableName(QByteArrayView name);
+
+// The process's current folder by its full name, or an empty string when it has none that Qt
+// can carry: longer than the system takes in one name, or not carried exactly.
+QString CurrentFolderName();
+
+// Makes the folder of `name` (a relative one taken from the current folder) the current one,
+// as the file system resolves it: links and ".." are taken by the kernel, never by the letters.
+// Returns the file's name from then on: the folder's full name and the last part of `name`, or
+// that last part alone when CurrentFolderName() has none for the folder. Returns nothing, the
+// current folder unchanged, when the folder cannot be entered (missing, not a folder, no right).
+std::optional<QString> EnterFolderOf(const QString& name);
+
+} // namespace platform::file_names
