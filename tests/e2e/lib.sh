@@ -129,7 +129,10 @@ e2e_start_editor() {
     E2E_EDITOR_PID=$!
     E2E_PIDS+=("$E2E_EDITOR_PID")
     e2e_wait_for 20 e2e_find_window "$E2E_MAIN_TITLE" || e2e_die "the main window did not appear"
-    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
+    # A file that cannot be opened is reported in a modal box over the window, which keeps the
+    # focus: asking for the window then only waits out xdotool's own time limit (16 s).
+    e2e_find_window "$E2E_ERROR_TITLE" >/dev/null ||
+        e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
 }
 
 # Prints the id of the visible window whose title is exactly $1.
