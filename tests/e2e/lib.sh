@@ -194,7 +194,9 @@ e2e_geometry() {
 # in the layout's own pixels.
 e2e_click_main() {
     local id x y w h menu
-    id=$(e2e_find_window "$E2E_MAIN_TITLE") || e2e_die "main window not found"
+    # A long command (a paste of megabytes under the sanitizers) may still hold the window.
+    e2e_wait_for 30 e2e_find_window "$E2E_MAIN_TITLE" || e2e_die "main window not found"
+    id=$(e2e_find_window "$E2E_MAIN_TITLE")
     read -r x y w h <<<"$(e2e_geometry "$id")"
     menu=$((h - E2E_CLIENT_HEIGHT))
     e2e_click_at $((x + $1)) $((y + menu + $2))
