@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/dialogs/find_options.h"
+#include "editing/find_options.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -14,6 +14,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform {
+
+using editing::TFindOptions;
 
 // The non-modal find dialog: the text to look for, the direction and the two match options,
 // a "Find Next" button that asks its owner for the next match, and "Cancel", which closes it.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/dialogs/find_options.h"
+#include "editing/find_options.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +14,8 @@
 class QWidget;
 
 namespace platform {
+
+using editing::TFindOptions;
 
 class TFindDialog;
 class TFontDialog;

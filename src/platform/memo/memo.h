@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/dialogs/find_options.h"
+#include "editing/find_options.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,6 +22,8 @@ class QMimeData;
 class QTimer;
 
 namespace platform {
+
+using editing::TFindOptions;
 
 class TMemoTextOffer;
 class TTextLoad;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace platform {
+namespace editing {
 
 // What a search looks for besides the text: the direction from the selection, whether letter
 // case must match, and whether the match must be a whole word.
@@ -13,4 +13,4 @@ struct TFindOptions {
     friend bool operator==(const TFindOptions&, const TFindOptions&) = default;
 };
 
-} // namespace platform
+} // namespace editing
