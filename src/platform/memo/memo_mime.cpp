@@ -3,6 +3,7 @@
 
 #include "editing/line_breaks.h"
 #include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/utf8_reader.h"
 #include "platform/shell/application.h"
 
@@ -141,7 +142,7 @@ void ReportUnhandedCopy() noexcept {
         qApp,
         [] {
             g_unhandedCopyReported = false;
-            TApplication::HandleException(EOutOfResources("Text exceeds memo capacity"));
+            TApplication::HandleException(EOutOfResources(file_errors::TooLargeText()));
         },
         Qt::QueuedConnection);
 }
