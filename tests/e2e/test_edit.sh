@@ -79,10 +79,13 @@ e2e_check "pressing Find again brings the one dialog to the front" e2e_wait_for 
 e2e_check "and shows no second dialog" e2e_equal "$(windows_titled "$FIND_TITLE")" 1
 
 e2e_key ctrl+a
-e2e_type "no such text"
+e2e_type "<h1>Hello</h1>"
 e2e_key Return
 e2e_check "a search that finds nothing says so in a box captioned with the title" \
     e2e_wait_for 5 e2e_find_window "$APP_TITLE"
+e2e_key ctrl+c
+e2e_check "Ctrl+C copies the box's caption and text, the searched markup as typed" \
+    e2e_wait_for 5 e2e_clipboard_is "---------------------------\n$APP_TITLE\n---------------------------\nCannot find \"<h1>Hello</h1>\"\n---------------------------\nOK   \n---------------------------\n"
 e2e_key Return
 e2e_check "the box goes with Return" e2e_wait_for 5 e2e_window_gone "$APP_TITLE"
 e2e_key Escape
