@@ -79,10 +79,15 @@ e2e_check "pressing Find again brings the one dialog to the front" e2e_wait_for 
 e2e_check "and shows no second dialog" e2e_equal "$(windows_titled "$FIND_TITLE")" 1
 
 e2e_key ctrl+a
-e2e_type "no such text"
+e2e_type "<h1>Hello</h1>"
 e2e_key Return
 e2e_check "a search that finds nothing says so in a box captioned with the title" \
     e2e_wait_for 5 e2e_find_window "$APP_TITLE"
+e2e_check "the box has the keyboard" e2e_wait_active "$APP_TITLE" 5
+e2e_key ctrl+c
+dashes="---------------------------"
+e2e_check "Ctrl+C copies the box's caption and text, the searched markup as typed" \
+    e2e_wait_for 5 e2e_clipboard_holds "$dashes"$'\n'"$APP_TITLE"$'\n'"$dashes"$'\nCannot find "<h1>Hello</h1>"\n'"$dashes"$'\nOK   \n'"$dashes"$'\n'
 e2e_key Return
 e2e_check "the box goes with Return" e2e_wait_for 5 e2e_window_gone "$APP_TITLE"
 e2e_key Escape

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -497,6 +498,33 @@ private slots:
         QCOMPARE(memo->Text(), QByteArray("print 1;\r\n"));
         QCOMPARE(memo->SelStart(), 2);
         QCOMPARE(memo->SelLength(), 3);
+    }
+
+    // A searched text is shown as typed, markup included, in the program's one message box:
+    // it goes through the test hook and Ctrl+C copies it as the error box does.
+    void findWithNoMatchShowsTheTextAsTyped() {
+        memo->SetText("#!/usr/bin/perl\r\nprint \"Hello\";\r\n");
+        TFindDialog* dialog = openFindDialog();
+        dialog->SetFindText(QStringLiteral("<h1>Hello</h1>"));
+        QStringList seen;
+        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) {
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            seen << box.text() << label->text()
+                 << (label->textFormat() == Qt::PlainText ? "plain" : "rich") << clipboardText();
+            box.close();
+        });
+        dialog->findChild<QPushButton*>()->click(); // "Find Next"
+        const QString text = QStringLiteral("Cannot find \"<h1>Hello</h1>\"");
+        QCOMPARE(seen, (QStringList{text, text, QStringLiteral("plain"),
+                                    QStringLiteral("---------------------------\n") +
+                                        TApplication::Title() +
+                                        QStringLiteral("\n---------------------------\n") + text +
+                                        QStringLiteral("\n---------------------------\nOK   \n"
+                                                       "---------------------------\n")}));
     }
 
     void editorAndCommandsKeepWorkingBesideTheFindDialog() {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The error box that reports a failed command, and the start-up failure box.
+// The one message box: the error box that reports a failed command, the start-up failure box
+// and the messages the program tells the user.
 #include "platform/files/exceptions.h"
 #include "platform/shell/application.h"
 #include "platform/shell/bind.h"
-#include "platform/shell/error_box.h"
+#include "platform/shell/message_box.h"
+#include "platform/shell/show_message.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -98,9 +100,51 @@ private slots:
         QCOMPARE(seen.text, QStringLiteral("Text exceeds memo capacity."));
     }
 
+    // Both kinds of box the program shows are the one box: through the test hook, the text
+    // exactly as given (never read as markup), and Ctrl+C copying it in the same layout.
+    void everyBoxShowsPlainTextAndCopiesIt_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        QTest::newRow("error box")
+            << true << "Cannot open file /tmp/<b>x</b>.cgi." << QMessageBox::Critical;
+        QTest::newRow("message") << false << "Cannot find \"<h1>Hello</h1>\""
+                                 << QMessageBox::Information;
+    }
+    void everyBoxShowsPlainTextAndCopiesIt() {
+        QFETCH(bool, error);
+        QFETCH(QString, text);
+        QFETCH(QMessageBox::Icon, icon);
+        QString copied;
+        Qt::TextFormat shownAs = Qt::AutoText;
+        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) {
+            ++seen.count;
+            seen.text = box.text();
+            seen.icon = box.icon();
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            shownAs = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->textFormat();
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            box.close();
+        });
+        if (error)
+            TApplication::ShowException(text.chopped(1));
+        else
+            platform::ShowMessage(text);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, icon);
+        QCOMPARE(shownAs, Qt::PlainText);
+        QCOMPARE(copied, QStringLiteral("---------------------------\n") + TApplication::Title() +
+                             QStringLiteral("\n---------------------------\n") + text +
+                             QStringLiteral("\n---------------------------\nOK   \n"
+                                            "---------------------------\n"));
+    }
+
     void ctrlCCopiesCaptionTextAndButtons() {
-        platform::TErrorBox box(QStringLiteral("cgi-editor"),
-                                QStringLiteral("Stream write error."));
+        platform::TMessageBox box(QMessageBox::Critical, QStringLiteral("cgi-editor"),
+                                  QStringLiteral("Stream write error."));
         QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("---------------------------\ncgi-editor\n"
@@ -121,7 +165,7 @@ private slots:
     }
     void longNamesWrapInsideTheBox() {
         QFETCH(QString, text);
-        platform::TErrorBox box(QStringLiteral("cgi-editor"), text);
+        platform::TMessageBox box(QMessageBox::Critical, QStringLiteral("cgi-editor"), text);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));

@@ -26,7 +26,8 @@ private:
     void placePages();
 };
 
-// A status bar with a sizing grip at its right end and nothing written on it.
+// A status bar with a sizing grip at its right end, empty except while its form shows a passing
+// message there (the progress of a long load).
 class TStatusBar : public QStatusBar {
     Q_OBJECT
 

@@ -34,8 +34,9 @@ void keepDialogStateOutOfFiles() {
     Q_UNUSED(done);
 }
 
-// Qt's file dialog, placed by the program's rule every time it is shown, while it is being shown
-// and before its window appears.
+// The window of a file dialog: Qt's own widget file dialog, set up in its constructor for one
+// file of any name, with the read-only box below the type box, and placed by the program's rule
+// every time it is shown, while it is being shown and before its window appears.
 //
 // A name typed (or chosen, which puts it in the name field) is taken exactly as it stands. Qt's
 // own accept reads the field as a list when it holds a double quote, so `my "x.cgi" copy.cgi`
@@ -43,14 +44,16 @@ void keepDialogStateOutOfFiles() {
 // on a save. Only '/' and NUL mean anything in a file name here, so nothing else is parsed.
 class PlacedFileDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    PlacedFileDialog(AcceptMode mode, const QString& readOnlyCaption, QWidget* parent);
 
     // The full name accepted at the last showing.
     QString AcceptedName() const { return m_accepted; }
+    // The field the name is typed in (null should Qt ever build the dialog without it).
+    QLineEdit* NameEdit() const { return m_nameEdit; }
+    QCheckBox* ReadOnlyBox() const { return m_readOnlyBox; }
 
     void accept() override {
-        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const QString typed = edit ? edit->text() : QString();
+        const QString typed = m_nameEdit ? m_nameEdit->text() : QString();
         if (typed.isEmpty())
             return; // nothing named, nothing to accept
         QString full = typed;
@@ -66,7 +69,7 @@ public:
             if (QDir::isRelativePath(full))
                 return;
             setDirectory(full);
-            edit->clear();
+            m_nameEdit->clear();
             return;
         }
         m_accepted = full;
@@ -89,6 +92,8 @@ private:
         return shown.isRelative() ? file_names::CurrentFolderName() : shown.path();
     }
 
+    QLineEdit* m_nameEdit = nullptr;
+    QCheckBox* m_readOnlyBox = nullptr;
     QString m_accepted;
 };
 
@@ -106,6 +111,37 @@ public:
 private:
     QMimeDatabase m_types;
 };
+
+PlacedFileDialog::PlacedFileDialog(AcceptMode mode, const QString& readOnlyCaption, QWidget* parent)
+    : QFileDialog(parent) {
+    // Qt's own widgets: the native dialogs could neither be placed nor carry the check box.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);
+    setAcceptMode(mode);
+    // Any name may be accepted, existing or not, and an existing one without a question.
+    setFileMode(QFileDialog::AnyFile);
+    setOption(QFileDialog::DontConfirmOverwrite);
+    static NameOnlyIconProvider icons;
+    setIconProvider(&icons);
+
+    // Looked for only now: Qt's own widgets may not exist before the native dialog is ruled out.
+    m_nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    // Qt selects in the list the names it reads from the field as it is typed, reading a quoted
+    // part as a name of its own, and then writes the selection back into the field whenever the
+    // field lacks the focus: "it\"s.cgi" became "s.cgi". The field's text is the name.
+    if (m_nameEdit)
+        QObject::disconnect(m_nameEdit, SIGNAL(textChanged(QString)), this,
+                            SLOT(_q_autoCompleteFileName(QString)));
+    m_readOnlyBox = new QCheckBox(readOnlyCaption, this);
+    m_readOnlyBox->setObjectName(QStringLiteral("ReadOnlyCheckBox"));
+    // Below the file type box, in the column of the name and type fields.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(m_readOnlyBox, grid->rowCount(), 1);
+    else
+        layout()->addWidget(m_readOnlyBox);
+    // The first showing takes the size the layout asks for; later ones keep the user's size.
+    adjustSize();
+}
 
 // One pattern of the filter string as Qt matches it: several patterns are separated by spaces
 // instead of ";", and "*.*" means every file, as it always has in these dialogs, not only the
@@ -150,38 +186,14 @@ TFileDialog::~TFileDialog() {
 }
 
 QFileDialog* TFileDialog::window() {
-    if (m_window)
-        return m_window;
-    keepDialogStateOutOfFiles();
-    // A window of the form that owns this dialog, so that it stays in front of it.
-    m_window = new PlacedFileDialog(qobject_cast<QWidget*>(parent()));
-    m_window->setObjectName(objectName() + QStringLiteral("Window"));
-    // Qt's own widgets: the native dialogs could neither be placed nor carry the check box.
-    m_window->setOption(QFileDialog::DontUseNativeDialog);
-    m_window->setOption(QFileDialog::HideNameFilterDetails);
-    m_window->setAcceptMode(m_mode);
-    // Any name may be accepted, existing or not, and an existing one without a question.
-    m_window->setFileMode(QFileDialog::AnyFile);
-    m_window->setOption(QFileDialog::DontConfirmOverwrite);
-    static NameOnlyIconProvider icons;
-    m_window->setIconProvider(&icons);
-
-    m_nameEdit = m_window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    // Qt selects in the list the names it reads from the field as it is typed, reading a quoted
-    // part as a name of its own, and then writes the selection back into the field whenever the
-    // field lacks the focus: "it\"s.cgi" became "s.cgi". The field's text is the name.
-    if (m_nameEdit)
-        QObject::disconnect(m_nameEdit, SIGNAL(textChanged(QString)), m_window,
-                            SLOT(_q_autoCompleteFileName(QString)));
-    m_readOnlyBox = new QCheckBox(m_readOnlyCaption, m_window);
-    m_readOnlyBox->setObjectName(QStringLiteral("ReadOnlyCheckBox"));
-    // Below the file type box, in the column of the name and type fields.
-    if (auto* grid = qobject_cast<QGridLayout*>(m_window->layout()))
-        grid->addWidget(m_readOnlyBox, grid->rowCount(), 1);
-    else
-        m_window->layout()->addWidget(m_readOnlyBox);
-    // The first showing takes the size the layout asks for; later ones keep the user's size.
-    m_window->adjustSize();
+    if (!m_window) {
+        // Before Qt's dialog reads its store.
+        keepDialogStateOutOfFiles();
+        // A window of the form that owns this dialog, so that it stays in front of it.
+        m_window =
+            new PlacedFileDialog(m_mode, m_readOnlyCaption, qobject_cast<QWidget*>(parent()));
+        m_window->setObjectName(objectName() + QStringLiteral("Window"));
+    }
     return m_window;
 }
 
@@ -191,14 +203,16 @@ bool TFileDialog::Execute() {
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Return pressed while the name field's completion list is open closes the dialog but can
     // leave the list on screen, where it would take every key meant for the form.
-    if (m_nameEdit && m_nameEdit->completer() && m_nameEdit->completer()->popup())
-        m_nameEdit->completer()->popup()->hide();
+    QLineEdit* nameEdit = static_cast<PlacedFileDialog&>(dialog).NameEdit();
+    if (nameEdit && nameEdit->completer() && nameEdit->completer()->popup())
+        nameEdit->completer()->popup()->hide();
     if (accepted)
         rememberAccepted(dialog);
     return accepted;
 }
 
 void TFileDialog::prepareForShow(QFileDialog& dialog) {
+    const auto& placed = static_cast<PlacedFileDialog&>(dialog);
     m_descriptions.clear();
     QStringList nameFilters;
     for (const FilterPair& pair : filterPairs(m_filter)) {
@@ -214,15 +228,15 @@ void TFileDialog::prepareForShow(QFileDialog& dialog) {
         dialog.selectFile(m_fileName);
     } else {
         dialog.setDirectory(file_names::CurrentFolderName());
-        if (m_nameEdit)
-            m_nameEdit->setText(m_fileName);
+        if (placed.NameEdit())
+            placed.NameEdit()->setText(m_fileName);
     }
     // Selected, so that typing a new name replaces it.
-    if (m_nameEdit)
-        m_nameEdit->selectAll();
+    if (placed.NameEdit())
+        placed.NameEdit()->selectAll();
     if (!nameFilters.isEmpty())
         dialog.selectNameFilter(nameFilters.value(m_filterIndex - 1, nameFilters.first()));
-    m_readOnlyBox->setChecked(m_readOnly);
+    placed.ReadOnlyBox()->setChecked(m_readOnly);
 }
 
 void TFileDialog::AcceptFileName(const QString& fileName) {
@@ -239,8 +253,9 @@ void TFileDialog::rememberAccepted(QFileDialog& dialog) {
     if (index < 0)
         index = m_descriptions.indexOf(chosen);
     m_filterIndex = index < 0 ? 1 : static_cast<int>(index) + 1;
-    m_readOnly = m_readOnlyBox->isChecked();
-    AcceptFileName(static_cast<PlacedFileDialog&>(dialog).AcceptedName());
+    const auto& placed = static_cast<PlacedFileDialog&>(dialog);
+    m_readOnly = placed.ReadOnlyBox()->isChecked();
+    AcceptFileName(placed.AcceptedName());
 }
 
 TOpenDialog::TOpenDialog(QObject* parent)

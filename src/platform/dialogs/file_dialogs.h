@@ -7,13 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-class QCheckBox;
-class QLineEdit;
-
 namespace platform {
 
-// A file dialog as a component of its form: it keeps the settings and what the user last
-// accepted, and its window (Qt's own widget file dialog) is built the first time it is shown,
+// A file dialog as a component of its form, built the way every dialog of this folder is: it
+// keeps the settings and what the user last accepted, and its window (Qt's own widget file
+// dialog, a child of the form, deleted with the component) is built the first time it is shown,
 // so that a form starts without paying for a dialog nobody may open. Shown the way the classic
 // open and save dialogs behave: filters given as one "description|pattern|description|pattern"
 // string, no default extension, no overwrite question, one file, a read-only check box, the
@@ -65,8 +63,6 @@ private:
     QFileDialog::AcceptMode m_mode;
     QString m_readOnlyCaption;
     QPointer<QFileDialog> m_window;
-    QCheckBox* m_readOnlyBox = nullptr;
-    QLineEdit* m_nameEdit = nullptr;
     QStringList m_descriptions;
 
     QString m_fileName;

@@ -8,11 +8,16 @@
 
 namespace platform {
 
-TLazyFindDialog::TLazyFindDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
+TLazyFindDialog::TLazyFindDialog(QWidget* owner) : QObject(owner) {}
+
+TLazyFindDialog::~TLazyFindDialog() {
+    delete m_window;
+}
 
 TFindDialog* TLazyFindDialog::window() {
     if (!m_window) {
-        m_window = new TFindDialog(m_owner);
+        // A window of the form that owns this dialog, so that it stays in front of it.
+        m_window = new TFindDialog(qobject_cast<QWidget*>(parent()));
         m_window->setObjectName(objectName());
         m_window->SetFindText(m_text);
         m_window->SetOptions(m_options);
@@ -51,11 +56,15 @@ void TLazyFindDialog::SetOptions(const TFindOptions& options) {
         m_options = options;
 }
 
-TLazyFontDialog::TLazyFontDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
+TLazyFontDialog::TLazyFontDialog(QWidget* owner) : QObject(owner) {}
+
+TLazyFontDialog::~TLazyFontDialog() {
+    delete m_window;
+}
 
 TFontDialog* TLazyFontDialog::window() const {
     if (!m_window) {
-        m_window = new TFontDialog(m_owner);
+        m_window = new TFontDialog(qobject_cast<QWidget*>(parent()));
         m_window->setObjectName(objectName());
     }
     if (m_pending) {

@@ -20,15 +20,16 @@ using editing::TFindOptions;
 class TFindDialog;
 class TFontDialog;
 
-// The find dialog as a component of its form: it keeps the text and options until the window is
-// needed, and builds the window (owned by the form, named as the component) the first time it is
-// shown, so that a form starts without paying for a dialog nobody may open. From then on the
-// window holds the settings.
+// The find dialog as a component of its form, built the way every dialog of this folder is: it
+// keeps the text and options until the window is needed, and builds the window (a child of the
+// form, named as the component, deleted with it) the first time it is shown, so that a form
+// starts without paying for a dialog nobody may open. From then on the window holds the settings.
 class TLazyFindDialog : public QObject {
     Q_OBJECT
 
 public:
     explicit TLazyFindDialog(QWidget* owner);
+    ~TLazyFindDialog() override;
 
     // Builds the window if need be and shows it as TFindDialog::Execute does.
     void Execute();
@@ -48,19 +49,20 @@ signals:
 private:
     TFindDialog* window();
 
-    QWidget* m_owner;
     QPointer<TFindDialog> m_window;
     QString m_text;
     TFindOptions m_options;
 };
 
-// The font dialog as a component of its form: the font and colour to open on are kept until the
-// window is needed, which is built the first time the dialog is shown or asked for its choice.
+// The font dialog as a component of its form, built the same way: the font and colour to open on
+// are kept until the window is needed, which is built (a child of the form, named as the
+// component, deleted with it) the first time the dialog is shown or asked for its choice.
 class TLazyFontDialog : public QObject {
     Q_OBJECT
 
 public:
     explicit TLazyFontDialog(QWidget* owner);
+    ~TLazyFontDialog() override;
 
     // The choice as TFontDialog gives it; asking builds the window.
     QFont Font() const;
@@ -77,7 +79,6 @@ public:
 private:
     TFontDialog* window() const;
 
-    QWidget* m_owner;
     mutable QPointer<TFontDialog> m_window;
     // Set but not yet given to a window.
     mutable std::optional<std::pair<QFont, QColor>> m_pending;

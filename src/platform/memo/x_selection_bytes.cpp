@@ -3,10 +3,11 @@
 // hands every event to Qt, so the answer to a request made on it would never be seen here.
 #include "platform/memo/x_selection_bytes.h"
 
+#include "platform/x11/xcb_atom.h"
+
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -20,18 +21,7 @@ namespace {
 constexpr auto kAnswerWait = std::chrono::milliseconds(5000);
 
 using ConnectionPtr = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-template <typename T> using ReplyPtr = std::unique_ptr<T, decltype(&std::free)>;
-using EventPtr = ReplyPtr<xcb_generic_event_t>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
+using EventPtr = XcbReplyPtr<xcb_generic_event_t>;
 
 // The next event that `wanted` accepts; nothing once the owner has been silent for too long.
 template <typename Wanted> EventPtr nextEvent(xcb_connection_t* connection, Wanted wanted) {
@@ -52,8 +42,8 @@ template <typename Wanted> EventPtr nextEvent(xcb_connection_t* connection, Want
 }
 
 // Reads the whole property and deletes it, which tells the owner it may send the next piece.
-ReplyPtr<xcb_get_property_reply_t> takeProperty(xcb_connection_t* connection, xcb_window_t window,
-                                                xcb_atom_t property) {
+XcbReplyPtr<xcb_get_property_reply_t> takeProperty(xcb_connection_t* connection,
+                                                   xcb_window_t window, xcb_atom_t property) {
     return {xcb_get_property_reply(connection,
                                    xcb_get_property(connection, 1, window, property,
                                                     XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
@@ -84,9 +74,9 @@ std::optional<QByteArray> readSelection(xcb_connection_t* connection, xcb_atom_t
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
-    const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
-    const xcb_atom_t incremental = atom(connection, "INCR");
-    const xcb_atom_t property = atom(connection, "CGI_EDITOR_SELECTION");
+    const xcb_atom_t utf8 = XcbAtom(connection, "UTF8_STRING");
+    const xcb_atom_t incremental = XcbAtom(connection, "INCR");
+    const xcb_atom_t property = XcbAtom(connection, "CGI_EDITOR_SELECTION");
     xcb_convert_selection(connection, window, selection, utf8, property, XCB_CURRENT_TIME);
     xcb_flush(connection);
 
@@ -132,7 +122,7 @@ std::optional<QByteArray> XSelectionUtf8Bytes(QClipboard::Mode mode) {
         return std::nullopt;
     const xcb_atom_t selection = mode == QClipboard::Selection
                                      ? xcb_atom_t{XCB_ATOM_PRIMARY}
-                                     : atom(connection.get(), "CLIPBOARD");
+                                     : XcbAtom(connection.get(), "CLIPBOARD");
     return readSelection(connection.get(), selection);
 }
 

@@ -12,6 +12,14 @@
 
 namespace platform {
 
+bool IsAccessKeyOf(const QKeyEvent& key, const QString& caption) {
+    if (key.key() < Qt::Key_0 || key.key() > Qt::Key_Z)
+        return false;
+    // Qt gives a caption's access key as Alt and the key, upper case whichever case was typed.
+    return QKeySequence::mnemonic(caption) ==
+           QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+}
+
 TAccessKeys::TAccessKeys(QWidget* form) : QObject(form), m_form(form) {
     qApp->installEventFilter(this);
     if (auto* bar = form->findChild<QMenuBar*>())
@@ -31,13 +39,10 @@ QAbstractButton* TAccessKeys::buttonFor(const QKeyEvent* key) const {
     const bool bare = mods == Qt::NoModifier && !takesCharacters;
     if (!withAlt && !bare)
         return nullptr;
-    if (key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
-        return nullptr;
-    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAbstractButton* button : m_form->findChildren<QAbstractButton*>()) {
         // Buttons of the form's own dialogs live in windows of their own, with their own keys.
         if (button->window() == m_form && button->isVisibleTo(m_form) && button->isEnabled() &&
-            QKeySequence::mnemonic(button->text()) == wanted)
+            IsAccessKeyOf(*key, button->text()))
             return button;
     }
     return nullptr;

@@ -7,8 +7,13 @@
 class QWidget;
 class QKeyEvent;
 class QAbstractButton;
+class QString;
 
 namespace platform {
+
+// Whether the letter or digit of `key`, whatever its modifiers, is the access key of `caption`:
+// the character after its '&', in either case.
+bool IsAccessKeyOf(const QKeyEvent& key, const QString& caption);
 
 // Keyboard rules of a form that Qt does not have on its own:
 // - a control's access key comes before the menu bar's: Alt+F clicks the button captioned

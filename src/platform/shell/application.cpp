@@ -3,7 +3,7 @@
 
 #include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
-#include "platform/shell/error_box.h"
+#include "platform/shell/message_box.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -143,16 +143,17 @@ void TApplication::ShowException(const QString& message) {
     // A control holding the mouse would otherwise stay pressed behind the modal box.
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    QWidget* active = QApplication::activeWindow();
     // The full stop is added always, even after a message that already ends in one.
-    TErrorBox box(Title(), message + QLatin1Char('.'), active);
-    runBox(box);
-    if (active)
-        active->activateWindow();
+    ShowMessageBox(QMessageBox::Critical, message + QLatin1Char('.'));
 }
 
-void TApplication::RunMessageBox(QMessageBox& box) {
+void TApplication::ShowMessageBox(QMessageBox::Icon icon, const QString& text) {
+    QWidget* active = QApplication::activeWindow();
+    TMessageBox box(icon, Title(), text, active);
     runBox(box);
+    // The window the user worked in, such as the find dialog, keeps the keyboard.
+    if (active)
+        active->activateWindow();
 }
 
 void TApplication::SetMessageBoxHookForTesting(MessageBoxHook hook) {
@@ -171,8 +172,8 @@ QString TApplication::StartupFailureText(const std::exception& error, const void
 }
 
 void TApplication::ShowStartupFailure(const std::exception& error, const void* address) {
-    TErrorBox box(translate("platform::TApplication", "Application Error"),
-                  StartupFailureText(error, address));
+    TMessageBox box(QMessageBox::Critical, translate("platform::TApplication", "Application Error"),
+                    StartupFailureText(error, address));
     runBox(box);
 }
 

@@ -2,12 +2,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QString>
 #include <QStringView>
 #include <exception>
 #include <functional>
-
-class QMessageBox;
 
 namespace platform {
 
@@ -35,8 +34,9 @@ public:
     static void HandleException(const std::exception& error) noexcept;
     static void ShowException(const QString& message);
 
-    // Shows any of the program's message boxes modally, or hands it to the test hook.
-    static void RunMessageBox(QMessageBox& box);
+    // Shows the program's message box with `text`, captioned with the title, modally over the
+    // active window, which has the keyboard again afterwards; or hands it to the test hook.
+    static void ShowMessageBox(QMessageBox::Icon icon, const QString& text);
 
     // Tests replace the modal loop of the message boxes with a look at the box itself.
     using MessageBoxHook = std::function<void(QMessageBox& box)>;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/frame_extents.h"
 
+#include "platform/x11/xcb_atom.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <xcb/xcb.h>
@@ -18,21 +19,9 @@ namespace {
 constexpr auto kAnswerWait = std::chrono::milliseconds(500);
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
 
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // The 32-bit values of a window's property, or nothing when it is not set.
-ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window,
-                                            xcb_atom_t name, uint32_t count) {
+XcbReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window,
+                                               xcb_atom_t name, uint32_t count) {
     return {xcb_get_property_reply(
                 connection,
                 xcb_get_property(connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, count),
@@ -41,7 +30,7 @@ ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_wi
 }
 
 bool managerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
-    const auto supported = property(connection, root, atom(connection, "_NET_SUPPORTED"), 4096);
+    const auto supported = property(connection, root, XcbAtom(connection, "_NET_SUPPORTED"), 4096);
     if (!supported || supported->format != 32)
         return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
@@ -77,8 +66,8 @@ std::optional<QMargins> RequestFrameExtents(QWidget* widget) {
         return std::nullopt;
     xcb_connection_t* connection = x11->connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = XcbAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = XcbAtom(connection, "_NET_FRAME_EXTENTS");
     if (!screen || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
         !managerSupports(connection, screen->root, request))
         return std::nullopt;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/menu_forwarding.h"
 
+#include "platform/shell/access_keys.h"
 #include "platform/shell/command_gate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -32,15 +32,11 @@ QAction* TMenuForwarding::menuFor(const QKeyEvent* key) const {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (mods != Qt::AltModifier || key->isAutoRepeat())
         return nullptr;
-    if (key->key() < Qt::Key_0 || key->key() > Qt::Key_Z)
-        return nullptr;
     auto* bar = m_menuForm ? m_menuForm->findChild<QMenuBar*>() : nullptr;
     if (!bar)
         return nullptr;
-    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
     for (QAction* menu : bar->actions()) {
-        if (menu->isVisible() && menu->isEnabled() &&
-            QKeySequence::mnemonic(menu->text()) == wanted)
+        if (menu->isVisible() && menu->isEnabled() && IsAccessKeyOf(*key, menu->text()))
             return menu;
     }
     return nullptr;

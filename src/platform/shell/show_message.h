@@ -5,8 +5,8 @@ class QString;
 
 namespace platform {
 
-// Tells the user something in a modal box captioned with the application title, over the
-// active window, with one OK button.
+// Tells the user something in the program's message box (message_box.h), captioned with the
+// application title, over the active window, with one OK button.
 void ShowMessage(const QString& text);
 
 } // namespace platform

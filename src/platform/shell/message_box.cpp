@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/shell/error_box.h"
+#include "platform/shell/message_box.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -43,19 +43,20 @@ QString breakableAnywhere(const QString& text) {
 
 } // namespace
 
-TErrorBox::TErrorBox(const QString& caption, const QString& text, QWidget* parent)
-    : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent), m_text(text) {
+TMessageBox::TMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent)
+    : QMessageBox(icon, caption, text, QMessageBox::Ok, parent), m_text(text) {
+    // A file name or a searched text is shown as it is, never read as markup.
     setTextFormat(Qt::PlainText);
     setWindowModality(Qt::ApplicationModal);
 }
 
-void TErrorBox::showEvent(QShowEvent* event) {
+void TMessageBox::showEvent(QShowEvent* event) {
     // Only the picture changes: before the box takes its size from the text.
     setText(breakableAnywhere(m_text));
     QMessageBox::showEvent(event);
 }
 
-QString TErrorBox::ClipboardText() const {
+QString TMessageBox::ClipboardText() const {
     const QString dashes = QStringLiteral("---------------------------\n");
     QString buttonLine;
     for (QAbstractButton* button : buttons())
@@ -64,7 +65,7 @@ QString TErrorBox::ClipboardText() const {
            dashes + buttonLine + QLatin1Char('\n') + dashes;
 }
 
-void TErrorBox::keyPressEvent(QKeyEvent* event) {
+void TMessageBox::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         QGuiApplication::clipboard()->setText(ClipboardText());
         event->accept();
