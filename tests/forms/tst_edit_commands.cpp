@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy and Paste from the Edit menu, the toolbar and their keys, with the focus in the
 // editor or elsewhere; Find with its one non-modal dialog and a working search; the Font button.
-#include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/notebook_and_status_bar.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
-#include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
 #include "platform/shell/application.h"
+#include "support/box_recorder.h"
+#include "support/main_form_fixture.h"
 #include "support/qt_file_io.h"
 
 #include <QAction>
@@ -81,20 +81,11 @@ struct BoxSeen {
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Clip)
 
-class TestEditCommands : public QObject {
+class TestEditCommands : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    TMemo* memo = nullptr;
     QStringList m_modalsSeen;
-
-    template <typename T> T* child(const char* name) {
-        auto* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
 
     void give(const QString& command, Route route) {
         const ClipboardCommand& c = kClipboardCommands[command];
@@ -158,16 +149,10 @@ private:
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
-        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        buildMainForm();
+        QVERIFY(showMainForm());
     }
-    void cleanup() {
-        form.reset();
-        TApplication::SetMessageBoxHookForTesting({});
-    }
+    void cleanup() { destroyForms(); }
 
     // ---- Cut, Copy, Paste ---------------------------------------------------------------------
 
@@ -329,8 +314,7 @@ private slots:
     }
     void aCutThatCannotTakeItsCopyChangesNothing() {
         QFETCH(Route, route);
-        QStringList boxes;
-        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) { boxes << box.text(); });
+        const test_support::BoxRecorder boxes;
         memo->SetText("one\r\ntwo\r\n");
         memo->SetSelection(0, 8);
         setClipboard(Clip::Text, QStringLiteral("old"));
@@ -339,7 +323,7 @@ private slots:
         give(QStringLiteral("Cut"), route);
         platform::FailOfferCopiesForTesting(false);
         QCoreApplication::processEvents();
-        QCOMPARE(boxes, QStringList{QStringLiteral("Text exceeds memo capacity.")});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Text exceeds memo capacity.")});
         QCOMPARE(memo->Text(), QByteArray("one\r\ntwo\r\n"));
         QCOMPARE(memo->SelLength(), 8);
         QCOMPARE(clipboardText(), QStringLiteral("old"));
@@ -354,8 +338,7 @@ private slots:
     }
     void aCopyThatCannotBeHandedOverSaysSo() {
         QFETCH(bool, textChanges);
-        QStringList boxes;
-        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) { boxes << box.text(); });
+        const test_support::BoxRecorder boxes;
         memo->SetText("one\r\ntwo\r\n");
         memo->SetSelection(0, 8);
         memo->setFocus();
@@ -369,7 +352,7 @@ private slots:
         QCOMPARE(clipboardText(), QString());
         platform::FailOfferCopiesForTesting(false);
         QCoreApplication::processEvents();
-        QCOMPARE(boxes, QStringList{QStringLiteral("Text exceeds memo capacity.")});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Text exceeds memo capacity.")});
         QCOMPARE(clipboardText(), textChanges ? QString() : QStringLiteral("one\ntwo"));
     }
 
