@@ -432,19 +432,12 @@ private slots:
     }
     void findShowsOneNonModalDialogBroughtToTheFront() {
         QFETCH(QString, control);
-        const auto press = [&] {
-            if (auto* item = form->findChild<QAction*>(control))
-                item->trigger();
-            else
-                QTest::mouseClick(form->findChild<platform::TSpeedButton*>(control),
-                                  Qt::LeftButton);
-        };
-        press();
+        giveCommand(control);
         auto* dialog = child<TFindDialog>("FindDialog1");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QVERIFY(!dialog->isModal());
         activateForm();
-        press();
+        giveCommand(control);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(form->findChildren<TFindDialog*>().size(), 1);
         QCOMPARE(dialog->parentWidget(), form.get());

@@ -143,10 +143,7 @@ private slots:
         QVERIFY(showMainForm());
         QTest::keyClicks(memo, "old text");
         memo->SetSelection(2, 3);
-        if (auto* item = form->findChild<QAction*>(control))
-            item->trigger();
-        else
-            QTest::mouseClick(child<TSpeedButton>(qPrintable(control)), Qt::LeftButton);
+        giveCommand(control);
         QCOMPARE(memo->Text(), QByteArray("#!/usr/bin/perl"));
         QCOMPARE(memo->SelStart(), 15);
         QCOMPARE(memo->SelLength(), 0);
@@ -254,10 +251,7 @@ private slots:
         QFETCH(QString, how);
         QVERIFY(showMainForm());
         QTest::keyClicks(memo, "unsaved");
-        if (auto* item = form->findChild<QAction*>(how))
-            item->trigger();
-        else
-            QTest::mouseClick(child<TSpeedButton>(qPrintable(how)), Qt::LeftButton);
+        giveCommand(how);
         QVERIFY(!form->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }

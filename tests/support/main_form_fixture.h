@@ -7,9 +7,11 @@
 
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
+#include "platform/controls/buttons.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/menu_forwarding.h"
 
+#include <QAction>
 #include <QObject>
 #include <QtTest>
 #include <memory>
@@ -49,6 +51,15 @@ protected:
         aboutBox.reset();
         form.reset();
         memo = nullptr;
+    }
+
+    // Gives a command as the user does: its menu item (by name) triggered, or its toolbar or
+    // template button clicked.
+    void giveCommand(const QString& control) {
+        if (auto* item = form->findChild<QAction*>(control))
+            item->trigger();
+        else
+            QTest::mouseClick(child<platform::TSpeedButton>(qPrintable(control)), Qt::LeftButton);
     }
 
     // A control of `window` by its name in the stored layout; a test without it cannot go on.
