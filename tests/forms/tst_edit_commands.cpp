@@ -426,9 +426,7 @@ private slots:
     }
 
     void findShowsOneNonModalDialogBroughtToTheFront_data() {
-        QTest::addColumn<QString>("control");
-        QTest::newRow("Find1") << "Find1";
-        QTest::newRow("SpeedButton8") << "SpeedButton8";
+        addMenuItemAndButtonRows("Find1", "SpeedButton8");
     }
     void findShowsOneNonModalDialogBroughtToTheFront() {
         QFETCH(QString, control);

@@ -103,12 +103,6 @@ private:
                    : QStringLiteral("SaveDialog1");
     }
 
-    static void addTriggers(const char* menuItem, const char* button) {
-        QTest::addColumn<QString>("control");
-        QTest::newRow(menuItem) << QString::fromLatin1(menuItem);
-        QTest::newRow(button) << QString::fromLatin1(button);
-    }
-
 private slots:
     void init() {
         folder = std::make_unique<test_support::CurrentScratchFolder>();
@@ -122,7 +116,9 @@ private slots:
         folder.reset();
     }
 
-    void openLoadsTheChosenScriptWithCrLf_data() { addTriggers("Open1", "SpeedButton2"); }
+    void openLoadsTheChosenScriptWithCrLf_data() {
+        addMenuItemAndButtonRows("Open1", "SpeedButton2");
+    }
     void openLoadsTheChosenScriptWithCrLf() {
         QFETCH(QString, control);
         // GIVEN a script with Unix line ends

@@ -133,11 +133,7 @@ private slots:
 
     // New, from the menu or the toolbar, leaves the one header line of a new script, without its
     // line break, the caret after it and nothing to undo back to the old text.
-    void newLeavesTheHeaderLineAlone_data() {
-        QTest::addColumn<QString>("control");
-        QTest::newRow("New1") << "New1";
-        QTest::newRow("SpeedButton1") << "SpeedButton1";
-    }
+    void newLeavesTheHeaderLineAlone_data() { addMenuItemAndButtonRows("New1", "SpeedButton1"); }
     void newLeavesTheHeaderLineAlone() {
         QFETCH(QString, control);
         QVERIFY(showMainForm());

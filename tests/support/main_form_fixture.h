@@ -62,6 +62,14 @@ protected:
             QTest::mouseClick(child<platform::TSpeedButton>(qPrintable(control)), Qt::LeftButton);
     }
 
+    // The rows of a command that a menu item and a toolbar button both give: a column "control"
+    // holding the name of each, for giveCommand().
+    static void addMenuItemAndButtonRows(const char* menuItem, const char* button) {
+        QTest::addColumn<QString>("control");
+        QTest::newRow(menuItem) << QString::fromLatin1(menuItem);
+        QTest::newRow(button) << QString::fromLatin1(button);
+    }
+
     // A control of `window` by its name in the stored layout; a test without it cannot go on.
     template <typename T> static T* child(QWidget* window, const char* name) {
         T* found = window->findChild<T*>(QString::fromLatin1(name));
