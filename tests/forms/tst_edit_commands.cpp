@@ -152,7 +152,11 @@ private slots:
         buildMainForm();
         QVERIFY(showMainForm());
     }
-    void cleanup() { destroyForms(); }
+    void cleanup() {
+        destroyForms();
+        // A test that looks at a box through a hook of its own leaves it to be cleared here.
+        TApplication::SetMessageBoxHookForTesting({});
+    }
 
     // ---- Cut, Copy, Paste ---------------------------------------------------------------------
 
