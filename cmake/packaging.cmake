@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder (or `cmake --build BUILD --target
-include(GNUInstallDirs)
 # package`) makes cgi-editor_VERSION_ARCH.deb from the install rules.
+include(GNUInstallDirs)
 
 # Debian wants its manual pages and changelog compressed, reproducibly (no name, no time).
 find_program(GZIP_PROGRAM gzip REQUIRED)

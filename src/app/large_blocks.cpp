@@ -17,7 +17,7 @@ constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 // Smaller blocks would gain a page or two at most.
 constexpr std::size_t kLargeBlock = 4 * kHugePage;
 
-void AskForHugePages(void* block, std::size_t size) {
+void askForHugePages(void* block, std::size_t size) {
     // Only the whole 2 MiB pages inside the block: nothing outside it changes.
     const auto first = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t start = (first + kHugePage - 1) & ~(kHugePage - 1);
@@ -33,7 +33,7 @@ void* operator new(std::size_t size) {
     for (;;) {
         if (void* block = std::malloc(size > 0 ? size : 1)) {
             if (size >= kLargeBlock)
-                AskForHugePages(block, size);
+                askForHugePages(block, size);
             return block;
         }
         const std::new_handler handler = std::get_new_handler();

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box as a user meets it: shown from the main window's toolbar, dismissed with OK,
 // Return or Space, living beside the main window and ending with it.
-#include "forms/about/about.h"
-#include "forms/main_form/main_form.h"
-#include "platform/shell/application.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/labels.h"
-#include "platform/shell/menu_forwarding.h"
-#include "platform/memo/memo.h"
+#include "platform/shell/application.h"
+#include "support/main_form_fixture.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -17,55 +14,34 @@
 using platform::TBitBtn;
 using platform::TLabel;
 
-class TestAboutBox : public QObject {
+class TestAboutBox : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
+    TBitBtn* okButton() const { return child<TBitBtn>(aboutBox.get(), "BitBtn1"); }
 
-    template <typename T> static T* control(QWidget* form, const char* name) {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    TBitBtn* okButton() const { return control<TBitBtn>(form2.get(), "BitBtn1"); }
-
-    void pressAboutButton() {
-        control<platform::TSpeedButton>(form1.get(), "SpeedButton10")->click();
-    }
+    void pressAboutButton() { child<platform::TSpeedButton>("SpeedButton10")->click(); }
 
     // The About box shown and active, as after a click on the question-mark button.
     bool showAboutBox() {
         pressAboutButton();
-        return QTest::qWaitForWindowActive(form2.get());
+        return QTest::qWaitForWindowActive(aboutBox.get());
     }
 
 private slots:
     void init() {
-        // Start-up order: the main window, then the About box, hidden, with the main window's
-        // menus behind its Alt keys.
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
-        new platform::TMenuForwarding(form2.get(), form1.get());
-        form1->show();
-        form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        buildMainFormAndAboutBox();
+        QVERIFY(showMainForm());
     }
 
-    void cleanup() {
-        form2.reset();
-        form1.reset();
-    }
+    void cleanup() { destroyForms(); }
 
     void isAFixedTitledBoxWithoutButtonsOrSystemMenu() {
-        QCOMPARE(form2->objectName(), QStringLiteral("Form2"));
-        QCOMPARE(form2->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(form2->minimumSize(), QSize(298, 198));
-        QCOMPARE(form2->maximumSize(), QSize(298, 198));
-        const Qt::WindowFlags flags = form2->windowFlags();
+        QCOMPARE(aboutBox->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(aboutBox->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(aboutBox->minimumSize(), QSize(298, 198));
+        QCOMPARE(aboutBox->maximumSize(), QSize(298, 198));
+        const Qt::WindowFlags flags = aboutBox->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -73,18 +49,20 @@ private slots:
              {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
               Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
             QVERIFY2(!flags.testFlag(absent), qPrintable(QString::number(absent, 16)));
-        QVERIFY(!form2->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(!aboutBox->testAttribute(Qt::WA_QuitOnClose));
         QCOMPARE(okButton()->text(), QStringLiteral("OK"));
         QVERIFY(okButton()->isDefault());
         QVERIFY(!okButton()->icon().isNull());
     }
 
     void labelsSpellTheProgramNameAndShowTheirWholeText() {
-        auto text = [this](const char* name) { return control<TLabel>(form2.get(), name)->text(); };
+        auto text = [this](const char* name) {
+            return child<TLabel>(aboutBox.get(), name)->text();
+        };
         QCOMPARE(text("Label3") + u' ' + text("Label1") + u' ' + text("Label2"),
                  QStringLiteral("Zindle's CGI Editor"));
         for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
-            const TLabel* label = control<TLabel>(form2.get(), name);
+            const TLabel* label = child<TLabel>(aboutBox.get(), name);
             const QRect inked = label->fontMetrics().boundingRect(label->text());
             QVERIFY2(inked.width() <= label->width() &&
                          label->fontMetrics().height() <= label->height(),
@@ -98,8 +76,8 @@ private slots:
     }
 
     void nameIsHeavyAndKeepsItsColoursWhenTheBoxIsInactive() {
-        const TLabel* cgi = control<TLabel>(form2.get(), "Label1");
-        const TLabel* editor = control<TLabel>(form2.get(), "Label2");
+        const TLabel* cgi = child<TLabel>(aboutBox.get(), "Label1");
+        const TLabel* editor = child<TLabel>(aboutBox.get(), "Label2");
         QCOMPARE(cgi->font().weight(), QFont::Black);
         QCOMPARE(editor->font().weight(), QFont::Black);
         QVERIFY(cgi->font().italic());
@@ -110,26 +88,26 @@ private slots:
     }
 
     void startsHiddenAndShowsOnceWhenPressedTwice() {
-        QVERIFY(!form2->isVisible());
+        QVERIFY(!aboutBox->isVisible());
         QVERIFY(showAboutBox());
-        const QPoint shownAt = form2->pos();
+        const QPoint shownAt = aboutBox->pos();
         const qsizetype windows = QApplication::topLevelWidgets().size();
-        form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
         pressAboutButton();
-        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        QVERIFY(QTest::qWaitForWindowActive(aboutBox.get()));
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-        QCOMPARE(form2->pos(), shownAt);
+        QCOMPARE(aboutBox->pos(), shownAt);
         QCOMPARE(QApplication::focusWidget(), okButton());
     }
 
     void comesBackFromBeingMinimised() {
         QVERIFY(showAboutBox());
-        form2->showMinimized();
-        QTRY_VERIFY(form2->isMinimized());
+        aboutBox->showMinimized();
+        QTRY_VERIFY(aboutBox->isMinimized());
         QVERIFY(showAboutBox());
-        QVERIFY(!form2->isMinimized());
+        QVERIFY(!aboutBox->isMinimized());
     }
 
     void keysOnTheOkButton_data() {
@@ -146,36 +124,35 @@ private slots:
         QFETCH(bool, hides);
         QVERIFY(showAboutBox());
         QTest::keyClick(okButton(), Qt::Key(key));
-        QCOMPARE(form2->isVisible(), !hides);
-        QCOMPARE(Form2, form2.get());
+        QCOMPARE(aboutBox->isVisible(), !hides);
+        QCOMPARE(Form2, aboutBox.get());
     }
 
     void firstShowIsCentredAndLaterShowsComeBackWhereItWasLeft() {
         QVERIFY(showAboutBox());
-        const QRect screen = form2->screen()->geometry();
-        const QRect outer = form2->frameGeometry();
+        const QRect screen = aboutBox->screen()->geometry();
+        const QRect outer = aboutBox->frameGeometry();
         QCOMPARE(outer.topLeft(), QPoint((screen.width() - outer.width()) / 2,
                                          (screen.height() - outer.height()) / 2));
 
         const QPoint movedTo = outer.topLeft() + QPoint(-123, 77);
-        form2->move(movedTo);
-        QTRY_COMPARE(form2->pos(), movedTo);
+        aboutBox->move(movedTo);
+        QTRY_COMPARE(aboutBox->pos(), movedTo);
         QTest::mouseClick(okButton(), Qt::LeftButton);
-        QVERIFY(!form2->isVisible());
+        QVERIFY(!aboutBox->isVisible());
         QVERIFY(showAboutBox());
-        QCOMPARE(form2->pos(), movedTo);
+        QCOMPARE(aboutBox->pos(), movedTo);
     }
 
     void theMainWindowKeepsWorkingBesideIt() {
         QVERIFY(showAboutBox());
-        form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
-        auto* memo = control<platform::TMemo>(form1.get(), "Memo1");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::focusWidget(), memo);
         QTest::keyClicks(memo, QStringLiteral("abc"));
-        control<platform::TSpeedButton>(form1.get(), "SpeedButton12")->click();
+        child<platform::TSpeedButton>("SpeedButton12")->click();
         QVERIFY2(memo->Text().startsWith("abcprint"), memo->Text().constData());
-        QVERIFY(form2->isVisible());
+        QVERIFY(aboutBox->isVisible());
     }
 
     void altWithALetterOpensTheMainWindowsMenu_data() {
@@ -196,12 +173,12 @@ private slots:
         QFETCH(QString, menu);
         QVERIFY(showAboutBox());
         QTest::keyClick(okButton(), Qt::Key(key), modifiers);
-        auto* opened = form1->findChild<QMenu*>(menu);
+        auto* opened = form->findChild<QMenu*>(menu);
         QVERIFY(opened);
         QTRY_VERIFY(opened->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), form1.get());
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(form2->isVisible());
+        QVERIFY(aboutBox->isVisible());
         opened->close();
     }
 
@@ -209,26 +186,26 @@ private slots:
         QVERIFY(showAboutBox());
         QTest::keyClick(okButton(), Qt::Key_Q, Qt::AltModifier);
         QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(QApplication::activeWindow(), form2.get());
-        QVERIFY(form2->isVisible());
+        QCOMPARE(QApplication::activeWindow(), aboutBox.get());
+        QVERIFY(aboutBox->isVisible());
     }
 
     void closingTheMainWindowEndsTheProgramWithTheAboutBoxShown() {
         bool aboutShownAtClose = false;
         QTimer::singleShot(0, this, [&] {
             pressAboutButton();
-            aboutShownAtClose = form2->isVisible();
-            form1->close();
+            aboutShownAtClose = aboutBox->isVisible();
+            form->close();
         });
         // A deadline, not a wait: a loop that never ends fails the test instead of hanging it.
         QTimer deadline;
         deadline.setSingleShot(true);
         connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(99); });
         deadline.start(10000);
-        const int code = static_cast<platform::TApplication*>(qApp)->Run(form1.get());
+        const int code = static_cast<platform::TApplication*>(qApp)->Run(form.get());
         QCOMPARE(code, 0);
         QVERIFY(aboutShownAtClose);
-        QVERIFY(!form1->isVisible());
+        QVERIFY(!form->isVisible());
     }
 };
 

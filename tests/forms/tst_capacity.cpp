@@ -3,19 +3,14 @@
 // with the text at exactly the room the insertion needs and one byte short of it. Refused
 // pastes and templates show "Text exceeds memo capacity." and leave the editor as it was; a
 // refused key changes nothing and shows no box.
-#include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
-#include "platform/memo/memo.h"
-#include "platform/shell/application.h"
+#include "support/box_recorder.h"
+#include "support/main_form_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QtTest>
-
-using platform::TApplication;
-using platform::TMemo;
 
 namespace {
 
@@ -30,26 +25,22 @@ struct Growth {
 
 Q_DECLARE_METATYPE(Way)
 
-class TestCapacity : public QObject {
+class TestCapacity : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    TMemo* memo = nullptr;
-    QStringList boxes;
+    test_support::BoxRecorder boxes;
 
     void grow(Way way, const QByteArray& control) {
         switch (way) {
         case Way::PasteItem:
-            form->findChild<QAction*>(QString::fromLatin1(control))->trigger();
+            child<QAction>(control.constData())->trigger();
             break;
         case Way::ShiftInsert:
             QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
             break;
         case Way::TemplateButton:
-            QTest::mouseClick(
-                form->findChild<platform::TSpeedButton*>(QString::fromLatin1(control)),
-                Qt::LeftButton);
+            QTest::mouseClick(child<platform::TSpeedButton>(control.constData()), Qt::LeftButton);
             break;
         case Way::TypedKey:
             if (control == "Return")
@@ -72,23 +63,15 @@ private:
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
-        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        buildMainForm();
+        QVERIFY(showMainForm());
         memo->setFocus();
         boxes.clear();
-        TApplication::SetMessageBoxHookForTesting(
-            [this](QMessageBox& box) { boxes << box.text(); });
         auto* clip = new QMimeData;
         clip->setText(QStringLiteral("print \"pasted\";\nexit;\n"));
         QGuiApplication::clipboard()->setMimeData(clip);
     }
-    void cleanup() {
-        TApplication::SetMessageBoxHookForTesting({});
-        form.reset();
-    }
+    void cleanup() { destroyForms(); }
 
     void insertionAtAndPastCapacity_data() {
         QTest::addColumn<Way>("way");
@@ -144,7 +127,7 @@ private slots:
         const QStringList expectedBoxes =
             way == Way::TypedKey ? QStringList{}
                                  : QStringList{QStringLiteral("Text exceeds memo capacity.")};
-        QCOMPARE(boxes, expectedBoxes);
+        QCOMPARE(boxes.texts(), expectedBoxes);
     }
 
     // Typing over a selection at the capacity replaces it: the text does not grow.

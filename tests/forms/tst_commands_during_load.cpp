@@ -2,25 +2,20 @@
 // While a load runs, no command reaches the text it is about to replace, from any window: the
 // About box's keys, the find dialog's Find Next, a template button, a menu item and a menu key.
 // They are refused, not queued, and each works again once the load has ended.
-#include "forms/about/about.h"
-#include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
 #include "platform/dialogs/find_dialog.h"
-#include "platform/memo/memo.h"
 #include "platform/shell/application.h"
-#include "platform/shell/menu_forwarding.h"
+#include "support/box_recorder.h"
 #include "support/held_load.h"
 #include "support/load_wait.h"
+#include "support/main_form_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
-
-using platform::TMemo;
 
 namespace {
 
@@ -44,16 +39,13 @@ constexpr int kMenuWaitMs = 1500;
 
 Q_DECLARE_METATYPE(Command)
 
-class TestCommandsDuringLoad : public QObject {
+class TestCommandsDuringLoad : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    TMemo* memo = nullptr;
     std::shared_ptr<test_support::LoadGate> gate;
     QStringList dialogsSeen;
-    QStringList boxesSeen;
+    test_support::BoxRecorder boxesSeen;
     QStringList menusSeen;
 
     // Notes every menu as it shows, however briefly: a key that opens one and the next that
@@ -64,16 +56,9 @@ private:
         return false;
     }
 
-    template <typename T> T* child(QWidget* form, const char* name) {
-        auto* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
     // Notes every modal dialog as it shows and closes it, so that a command never blocks.
     void closeDialogsAsTheyShow() {
-        auto* watch = new QTimer(form1.get());
+        auto* watch = new QTimer(form.get());
         connect(watch, &QTimer::timeout, this, [this] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 dialogsSeen << QString::fromLatin1(dialog->metaObject()->className());
@@ -92,28 +77,29 @@ private:
     void give(Command command) {
         switch (command) {
         case Command::AltFThenSInTheAboutBox: {
-            activate(form2.get());
-            QTest::keyClick(child<QPushButton>(form2.get(), "BitBtn1"), Qt::Key_F, Qt::AltModifier);
-            auto* file = child<QMenu>(form1.get(), "File1");
+            activate(aboutBox.get());
+            QTest::keyClick(child<QPushButton>(aboutBox.get(), "BitBtn1"), Qt::Key_F,
+                            Qt::AltModifier);
+            auto* file = child<QMenu>("File1");
             if (QTest::qWaitFor([file] { return file->isVisible(); }, kMenuWaitMs))
                 QTest::keyClick(file, Qt::Key_S);
             break;
         }
         case Command::FindNextInTheFindDialog: {
-            auto* dialog = child<platform::TFindDialog>(form1.get(), "FindDialog1");
+            auto* dialog = child<platform::TFindDialog>("FindDialog1");
             activate(dialog);
             QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton); // Find Next
             break;
         }
         case Command::TemplateButton:
             // As a screen reader presses it: straight to the button, past any key or mouse filter.
-            child<platform::TSpeedButton>(form1.get(), "SpeedButton12")->click();
+            child<platform::TSpeedButton>("SpeedButton12")->click();
             break;
         case Command::MenuItem:
-            child<QAction>(form1.get(), "New1")->trigger();
+            child<QAction>("New1")->trigger();
             break;
         case Command::MenuKeyInTheEditor:
-            activate(form1.get());
+            activate(form.get());
             memo->setFocus();
             QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
             break;
@@ -139,30 +125,19 @@ private:
 
 private slots:
     void init() {
-        // Start-up order: the main window, then the About box with the main window's menus
-        // behind its Alt keys.
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
-        new platform::TMenuForwarding(form2.get(), form1.get());
-        memo = child<TMemo>(form1.get(), "Memo1");
+        buildMainFormAndAboutBox();
         gate = std::make_shared<test_support::LoadGate>();
         dialogsSeen.clear();
         boxesSeen.clear();
         menusSeen.clear();
         qApp->installEventFilter(this);
-        platform::TApplication::SetMessageBoxHookForTesting(
-            [this](QMessageBox& box) { boxesSeen << box.text(); });
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QVERIFY(showMainForm());
         closeDialogsAsTheyShow();
     }
     void cleanup() {
         qApp->removeEventFilter(this);
         gate->Open();
-        form2.reset();
-        form1.reset();
-        platform::TApplication::SetMessageBoxHookForTesting({});
+        destroyForms();
     }
 
     void aCommandDuringALoadIsRefusedAndWorksAfterIt_data() {
@@ -179,15 +154,15 @@ private slots:
         memo->SetText(kOldText);
         memo->SetSelection(0, 3);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        child<platform::TSpeedButton>(form1.get(), "SpeedButton10")->click();
-        QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
-        child<QAction>(form1.get(), "Find1")->trigger();
-        auto* find = child<platform::TFindDialog>(form1.get(), "FindDialog1");
+        child<platform::TSpeedButton>("SpeedButton10")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox.get()));
+        child<QAction>("Find1")->trigger();
+        auto* find = child<platform::TFindDialog>("FindDialog1");
         QVERIFY(QTest::qWaitForWindowExposed(find));
         find->SetFindText(QStringLiteral("print"));
         // AND a load held in its first read
         memo->StartLoadFrom(test_support::HeldSource(kNewText, gate));
-        QVERIFY(QTest::qWaitFor([this] { return gate->reached.load(); }, 5000));
+        QVERIFY(gate->WaitReached());
         // WHEN the command is given during the load
         give(command);
         // THEN it did nothing: no menu, no dialog, no box, the old text and selection as they were
@@ -195,7 +170,7 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(menusSeen, QStringList());
         QCOMPARE(dialogsSeen, QStringList());
-        QCOMPARE(boxesSeen, QStringList());
+        QCOMPARE(boxesSeen.texts(), QStringList());
         QVERIFY(memo->IsLoading());
         QCOMPARE(memo->Text(), kOldText);
         QCOMPARE(memo->SelStart(), 0);

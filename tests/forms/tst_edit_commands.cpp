@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy and Paste from the Edit menu, the toolbar and their keys, with the focus in the
 // editor or elsewhere; Find with its one non-modal dialog and a working search; the Font button.
-#include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/notebook_and_status_bar.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
-#include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
 #include "platform/shell/application.h"
+#include "support/box_recorder.h"
+#include "support/main_form_fixture.h"
 #include "support/qt_file_io.h"
 
 #include <QAction>
@@ -82,20 +82,11 @@ struct BoxSeen {
 Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Clip)
 
-class TestEditCommands : public QObject {
+class TestEditCommands : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    TMemo* memo = nullptr;
     QStringList m_modalsSeen;
-
-    template <typename T> T* child(const char* name) {
-        auto* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
 
     void give(const QString& command, Route route) {
         const ClipboardCommand& c = kClipboardCommands[command];
@@ -159,14 +150,12 @@ private:
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
-        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        buildMainForm();
+        QVERIFY(showMainForm());
     }
     void cleanup() {
-        form.reset();
+        destroyForms();
+        // A test that looks at a box through a hook of its own leaves it to be cleared here.
         TApplication::SetMessageBoxHookForTesting({});
     }
 
@@ -330,8 +319,7 @@ private slots:
     }
     void aCutThatCannotTakeItsCopyChangesNothing() {
         QFETCH(Route, route);
-        QStringList boxes;
-        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) { boxes << box.text(); });
+        const test_support::BoxRecorder boxes;
         memo->SetText("one\r\ntwo\r\n");
         memo->SetSelection(0, 8);
         setClipboard(Clip::Text, QStringLiteral("old"));
@@ -340,7 +328,7 @@ private slots:
         give(QStringLiteral("Cut"), route);
         platform::FailOfferCopiesForTesting(false);
         QCoreApplication::processEvents();
-        QCOMPARE(boxes, QStringList{QStringLiteral("Text exceeds memo capacity.")});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Text exceeds memo capacity.")});
         QCOMPARE(memo->Text(), QByteArray("one\r\ntwo\r\n"));
         QCOMPARE(memo->SelLength(), 8);
         QCOMPARE(clipboardText(), QStringLiteral("old"));
@@ -355,8 +343,7 @@ private slots:
     }
     void aCopyThatCannotBeHandedOverSaysSo() {
         QFETCH(bool, textChanges);
-        QStringList boxes;
-        TApplication::SetMessageBoxHookForTesting([&](QMessageBox& box) { boxes << box.text(); });
+        const test_support::BoxRecorder boxes;
         memo->SetText("one\r\ntwo\r\n");
         memo->SetSelection(0, 8);
         memo->setFocus();
@@ -370,7 +357,7 @@ private slots:
         QCOMPARE(clipboardText(), QString());
         platform::FailOfferCopiesForTesting(false);
         QCoreApplication::processEvents();
-        QCOMPARE(boxes, QStringList{QStringLiteral("Text exceeds memo capacity.")});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Text exceeds memo capacity.")});
         QCOMPARE(clipboardText(), textChanges ? QString() : QStringLiteral("one\ntwo"));
     }
 
@@ -444,25 +431,16 @@ private slots:
     }
 
     void findShowsOneNonModalDialogBroughtToTheFront_data() {
-        QTest::addColumn<QString>("control");
-        QTest::newRow("Find1") << "Find1";
-        QTest::newRow("SpeedButton8") << "SpeedButton8";
+        addMenuItemAndButtonRows("Find1", "SpeedButton8");
     }
     void findShowsOneNonModalDialogBroughtToTheFront() {
         QFETCH(QString, control);
-        const auto press = [&] {
-            if (auto* item = form->findChild<QAction*>(control))
-                item->trigger();
-            else
-                QTest::mouseClick(form->findChild<platform::TSpeedButton*>(control),
-                                  Qt::LeftButton);
-        };
-        press();
+        giveCommand(control);
         auto* dialog = child<TFindDialog>("FindDialog1");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QVERIFY(!dialog->isModal());
         activateForm();
-        press();
+        giveCommand(control);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(form->findChildren<TFindDialog*>().size(), 1);
         QCOMPARE(dialog->parentWidget(), form.get());

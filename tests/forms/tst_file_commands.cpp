@@ -1,28 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Open and Save As from the File menu and the toolbar, with the dialogs answered as a user would
 // and every failure caught in the error box.
-#include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
 #include "platform/dialogs/file_dialogs.h"
-#include "platform/memo/memo.h"
-#include "platform/shell/application.h"
+#include "support/box_recorder.h"
 #include "support/current_scratch_folder.h"
 #include "support/load_wait.h"
+#include "support/main_form_fixture.h"
 #include "support/qt_file_io.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 #include <unistd.h>
 
-using platform::TApplication;
 using platform::TFileDialog;
-using platform::TMemo;
 
 using test_support::readFile;
 using test_support::writeFile;
@@ -39,23 +35,15 @@ struct DialogSeen {
     bool leftOpen = false;
 };
 
-struct BoxSeen {
-    QString caption;
-    QString text;
-    int count = 0;
-};
-
 } // namespace
 
-class TestFileCommands : public QObject {
+class TestFileCommands : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<test_support::CurrentScratchFolder> folder;
-    std::unique_ptr<TForm1> form;
-    TMemo* memo = nullptr;
     DialogSeen dialogSeen;
-    BoxSeen boxSeen;
+    test_support::BoxRecorder boxes;
 
     QString path(const QString& name) const { return folder->filePath(name); }
 
@@ -115,34 +103,22 @@ private:
                    : QStringLiteral("SaveDialog1");
     }
 
-    static void addTriggers(const char* menuItem, const char* button) {
-        QTest::addColumn<QString>("control");
-        QTest::newRow(menuItem) << QString::fromLatin1(menuItem);
-        QTest::newRow(button) << QString::fromLatin1(button);
-    }
-
 private slots:
     void init() {
         folder = std::make_unique<test_support::CurrentScratchFolder>();
         QVERIFY(folder->isValid());
         dialogSeen = {};
-        boxSeen = {};
-        TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
-            boxSeen.caption = box.windowTitle();
-            boxSeen.text = box.text();
-            ++boxSeen.count;
-        });
-        form = std::make_unique<TForm1>();
-        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
+        boxes.clear();
+        buildMainForm();
     }
     void cleanup() {
-        form.reset();
-        TApplication::SetMessageBoxHookForTesting({});
+        destroyForms();
         folder.reset();
     }
 
-    void openLoadsTheChosenScriptWithCrLf_data() { addTriggers("Open1", "SpeedButton2"); }
+    void openLoadsTheChosenScriptWithCrLf_data() {
+        addMenuItemAndButtonRows("Open1", "SpeedButton2");
+    }
     void openLoadsTheChosenScriptWithCrLf() {
         QFETCH(QString, control);
         // GIVEN a script with Unix line ends
@@ -153,7 +129,7 @@ private slots:
         QCOMPARE(dialogSeen.name, QStringLiteral("OpenDialog1"));
         QCOMPARE(memo->Text(), QByteArray("#!/usr/bin/perl\r\nprint \"caf\xc3\xa9\\n\";\r\n"));
         QCOMPARE(memo->SelStart(), 0);
-        QCOMPARE(boxSeen.count, 0);
+        QVERIFY(boxes.isEmpty());
     }
 
     void saveAsWritesTheEditorsBytes_data() {
@@ -180,7 +156,7 @@ private slots:
         QCOMPARE(dialogSeen.name, QStringLiteral("SaveDialog1"));
         QCOMPARE(readFile(path("script")), bytes);
         QCOMPARE(memo->Text(), bytes);
-        QCOMPARE(boxSeen.count, 0);
+        QVERIFY(boxes.isEmpty());
     }
 
     void cancelChangesNothing_data() {
@@ -201,7 +177,7 @@ private slots:
         QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList());
         QCOMPARE(form->findChild<TFileDialog*>(dialogOf(control))->FileName(), QString());
-        QCOMPARE(boxSeen.count, 0);
+        QVERIFY(boxes.isEmpty());
     }
 
     void failuresAreReportedInTheErrorBox_data() {
@@ -236,10 +212,9 @@ private slots:
         // WHEN the command fails
         runCommand(control, path(target));
         // THEN one error box, captioned with the application title, says why
-        QCOMPARE(boxSeen.count, 1);
-        QCOMPARE(boxSeen.caption, TApplication::Title());
-        QCOMPARE(boxSeen.text,
-                 message.contains(QLatin1String("%1")) ? message.arg(path(target)) : message);
+        QCOMPARE(boxes.captionedTexts(),
+                 QStringList{test_support::BoxRecorder::captioned(
+                     message.contains(QLatin1String("%1")) ? message.arg(path(target)) : message)});
         // AND the editor and the files are as they were
         QCOMPARE(memo->Text(), kStartText);
         QCOMPARE(memo->SelStart(), 1);
@@ -267,15 +242,16 @@ private slots:
         // WHEN the window goes on
         // THEN it either refuses the file in the error box or shows the load's progress
         const QString progress = QStringLiteral("Opening kmsg.cgi: 0 %");
-        QTRY_VERIFY_WITH_TIMEOUT(boxSeen.count == 1 || statusBar->currentMessage() == progress,
-                                 10000);
-        if (boxSeen.count == 1) {
-            QCOMPARE(boxSeen.text, QStringLiteral("Cannot open file %1.").arg(path("kmsg.cgi")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            boxes.texts().size() == 1 || statusBar->currentMessage() == progress, 10000);
+        if (!boxes.isEmpty()) {
+            QCOMPARE(boxes.texts(),
+                     QStringList{QStringLiteral("Cannot open file %1.").arg(path("kmsg.cgi"))});
         } else {
             // AND Escape cancels it at once
             QVERIFY(memo->IsLoading());
             QTest::keyClick(memo, Qt::Key_Escape);
-            QCOMPARE(boxSeen.count, 0);
+            QVERIFY(boxes.isEmpty());
         }
         // AND the load is over, the status bar empty and the editor as it was
         QVERIFY(!memo->IsLoading());
@@ -298,7 +274,7 @@ private slots:
         QCOMPARE(memo->TextLength(), (line.size() + 1) * (24 * 1024 * 1024 / line.size()));
         QCOMPARE(form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(),
                  QString());
-        QCOMPARE(boxSeen.count, 0);
+        QVERIFY(boxes.isEmpty());
     }
 
     void eachDialogRemembersItsOwnLastName() {

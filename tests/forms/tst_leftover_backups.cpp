@@ -3,26 +3,23 @@
 // is opened or saved again, in one message box after the open or the save, which goes on as
 // usual. Nothing planted at a backup's name counts, and a save that ends well says nothing of
 // its own backup.
-#include "forms/main_form/main_form.h"
-#include "platform/memo/memo.h"
-#include "platform/shell/application.h"
+#include "support/box_recorder.h"
 #include "support/current_scratch_folder.h"
 #include "support/load_wait.h"
+#include "support/main_form_fixture.h"
 #include "support/qt_file_io.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
 #include <cstdlib>
 #include <unistd.h>
 
-using platform::TApplication;
-using platform::TMemo;
+using test_support::BoxRecorder;
 using test_support::readFile;
 using test_support::writeFile;
 
@@ -51,14 +48,12 @@ QString oneBackupText(const QString& file, const QString& backup) {
 
 } // namespace
 
-class TestLeftoverBackups : public QObject {
+class TestLeftoverBackups : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<test_support::CurrentScratchFolder> folder;
-    std::unique_ptr<TForm1> form;
-    TMemo* memo = nullptr;
-    QStringList boxes;
+    BoxRecorder boxes;
     QString file;
     QString state;
 
@@ -87,10 +82,6 @@ private:
             saveAs();
     }
 
-    static QString shown(const QString& text) {
-        return TApplication::Title() + QLatin1Char('|') + text;
-    }
-
     static void addCommands() {
         QTest::addColumn<QString>("command");
         QTest::newRow("open") << QStringLiteral("open");
@@ -107,16 +98,10 @@ private slots:
         file = QDir(folder->path()).canonicalPath() + QStringLiteral("/t.cgi");
         writeFile(file, kOld);
         boxes.clear();
-        TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
-            boxes << box.windowTitle() + QLatin1Char('|') + box.text();
-        });
-        form = std::make_unique<TForm1>();
-        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
+        buildMainForm();
     }
     void cleanup() {
-        form.reset();
-        TApplication::SetMessageBoxHookForTesting({});
+        destroyForms();
         qunsetenv("XDG_STATE_HOME");
         folder.reset();
     }
@@ -127,7 +112,8 @@ private slots:
         const QString backup = besideName(file, 3);
         writeFile(backup, "the bytes before a save that was killed");
         run(command);
-        QCOMPARE(boxes, QStringList{shown(oneBackupText(file, backup))});
+        QCOMPARE(boxes.captionedTexts(),
+                 QStringList{BoxRecorder::captioned(oneBackupText(file, backup))});
         // The command itself went on as usual, and the backup is the user's to keep or delete.
         QCOMPARE(memo->Text(), command == QLatin1String("open") ? kOld : kStartText);
         QCOMPARE(readFile(file), memo->Text());
@@ -145,12 +131,13 @@ private slots:
         writeFile(beside, "one");
         writeFile(inState, "two");
         run(command);
-        QCOMPARE(boxes,
-                 QStringList{shown(QStringLiteral("Backups left by interrupted saves of %1 exist:\n"
-                                                  "%2\n%3\nEach holds the file's bytes from "
-                                                  "before its save; copy the one you want over "
-                                                  "the file to get them back, or delete them.")
-                                       .arg(file, beside, inState))});
+        QCOMPARE(boxes.captionedTexts(),
+                 QStringList{BoxRecorder::captioned(
+                     QStringLiteral("Backups left by interrupted saves of %1 exist:\n"
+                                    "%2\n%3\nEach holds the file's bytes from "
+                                    "before its save; copy the one you want over "
+                                    "the file to get them back, or delete them.")
+                         .arg(file, beside, inState))});
     }
 
     void linkAtABackupsNameIsNoBackup_data() { addCommands(); }
@@ -161,7 +148,7 @@ private slots:
                            qPrintable(besideName(file, 0))),
                  0);
         run(command);
-        QCOMPARE(boxes, QStringList());
+        QCOMPARE(boxes.captionedTexts(), QStringList());
     }
 
     // The save in place of a hard-linked file makes a backup of its own and removes it.
@@ -169,7 +156,7 @@ private slots:
         QCOMPARE(::link(qPrintable(file), qPrintable(folder->filePath(QStringLiteral("b.cgi")))),
                  0);
         saveAs();
-        QCOMPARE(boxes, QStringList());
+        QCOMPARE(boxes.captionedTexts(), QStringList());
         QCOMPARE(readFile(folder->filePath(QStringLiteral("b.cgi"))), memo->Text());
     }
 
@@ -179,8 +166,10 @@ private slots:
         const QString backup = besideName(file, 0);
         writeFile(backup, "older bytes");
         saveAs();
-        QCOMPARE(boxes, (QStringList{shown(QStringLiteral("Cannot create file %1.").arg(file)),
-                                     shown(oneBackupText(file, backup))}));
+        QCOMPARE(
+            boxes.captionedTexts(),
+            (QStringList{BoxRecorder::captioned(QStringLiteral("Cannot create file %1.").arg(file)),
+                         BoxRecorder::captioned(oneBackupText(file, backup))}));
         QCOMPARE(readFile(file), kOld);
     }
 
@@ -193,9 +182,10 @@ private slots:
         writeFile(besideName(odd, 0), "older bytes");
         file = odd;
         open();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(!boxes.front().contains(QLatin1Char('\n')), qPrintable(boxes.front()));
-        QVERIFY2(boxes.front().contains(QStringLiteral("a\\nb.cgi")), qPrintable(boxes.front()));
+        QCOMPARE(boxes.texts().size(), 1);
+        const QString& shown = boxes.texts().front();
+        QVERIFY2(!shown.contains(QLatin1Char('\n')), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("a\\nb.cgi")), qPrintable(shown));
     }
 };
 

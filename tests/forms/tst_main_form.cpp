@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: start-up state, template buttons, focus, keys, resizing.
-#include "editing/templates.h"
-#include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/notebook_and_status_bar.h"
-#include "platform/memo/memo.h"
+#include "support/main_form_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,10 +12,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-using platform::TMemo;
 using platform::TSpeedButton;
-
-Q_DECLARE_METATYPE(editing::Template)
 
 namespace {
 
@@ -36,37 +31,21 @@ void rejectModalWindowsSoon(QObject* owner) {
 
 } // namespace
 
-class TestMainForm : public QObject {
+class TestMainForm : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    TMemo* memo = nullptr;
     platform::TTabbedNotebook* notebook = nullptr;
-
-    template <typename T> T* control(const char* name) {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    void showAndActivate() {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
-        memo = control<TMemo>("Memo1");
-        notebook = control<platform::TTabbedNotebook>("TabbedNotebook1");
+        buildMainForm();
+        notebook = child<platform::TTabbedNotebook>("TabbedNotebook1");
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { destroyForms(); }
 
     void startsWithTheHeaderLineAndTheFocusInTheEditor() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         QCOMPARE(form->windowTitle(), QStringLiteral("Zindle's CGI Editor"));
         QCOMPARE(memo->Text(), kStartText);
         QCOMPARE(memo->SelStart(), 0);
@@ -111,29 +90,31 @@ private slots:
     void everyControlSitsWhereTheLayoutPutsIt() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        showAndActivate();
+        QVERIFY(showMainForm());
         QCOMPARE(form->findChild<QWidget*>(name)->geometry(), geometry);
     }
 
+    // What each button puts in, to the byte: Perl's "\n" stays a backslash and an n, and no
+    // template brings a line break of its own.
     void templateButtonInsertsAtTheCaret_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("page");
-        QTest::addColumn<editing::Template>("which");
-        QTest::newRow("Print") << "SpeedButton12" << 0 << editing::Template::Print;
-        QTest::newRow("Open") << "SpeedButton13" << 0 << editing::Template::Open;
-        QTest::newRow("Insert Value") << "SpeedButton18" << 0 << editing::Template::InsertValue;
-        QTest::newRow("New Sub") << "SpeedButton16" << 1 << editing::Template::NewSub;
-        QTest::newRow("End Sub") << "SpeedButton17" << 1 << editing::Template::EndSub;
-        QTest::newRow("Text") << "SpeedButton14" << 2 << editing::Template::PlainTextHeader;
-        QTest::newRow("HTML") << "SpeedButton15" << 2 << editing::Template::HtmlHeader;
+        QTest::addColumn<QByteArray>("inserted");
+        QTest::newRow("Print") << "SpeedButton12" << 0 << QByteArray(R"(print "Something\n";)");
+        QTest::newRow("Open") << "SpeedButton13" << 0 << QByteArray(R"(open (NAME, ">$value");)");
+        QTest::newRow("Insert Value") << "SpeedButton18" << 0 << QByteArray(R"($valuename = "";)");
+        QTest::newRow("New Sub") << "SpeedButton16" << 1 << QByteArray("sub name {");
+        QTest::newRow("End Sub") << "SpeedButton17" << 1 << QByteArray("}");
+        QTest::newRow("Text") << "SpeedButton14" << 2
+                              << QByteArray(R"(print "Content-Type: text/plain\n\n";)");
+        QTest::newRow("HTML") << "SpeedButton15" << 2
+                              << QByteArray(R"(print "Content-type: text/html\n\n";)");
     }
     void templateButtonInsertsAtTheCaret() {
         QFETCH(QString, button);
         QFETCH(int, page);
-        QFETCH(editing::Template, which);
-        const QByteArray text(editing::TemplateText(which).data(),
-                              qsizetype(editing::TemplateText(which).size()));
-        showAndActivate();
+        QFETCH(QByteArray, inserted);
+        QVERIFY(showMainForm());
         // GIVEN the page brought to front by a click on its tab, which takes the focus
         QTabBar* tabs = notebook->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
@@ -143,11 +124,26 @@ private slots:
         auto* templateButton = form->findChild<TSpeedButton*>(button);
         QTest::mouseClick(templateButton, Qt::LeftButton);
         // THEN the text goes in ahead of the header, the caret after it, the focus stays put
-        QCOMPARE(memo->Text(), text + kStartText);
-        QCOMPARE(memo->SelStart(), text.size());
+        QCOMPARE(memo->Text(), inserted + kStartText);
+        QCOMPARE(memo->SelStart(), inserted.size());
         QCOMPARE(memo->SelLength(), 0);
         QVERIFY(notebook->isAncestorOf(QApplication::focusWidget()));
         QVERIFY2(!memo->CanUndo(), "a template insertion cannot be undone");
+    }
+
+    // New, from the menu or the toolbar, leaves the one header line of a new script, without its
+    // line break, the caret after it and nothing to undo back to the old text.
+    void newLeavesTheHeaderLineAlone_data() { addMenuItemAndButtonRows("New1", "SpeedButton1"); }
+    void newLeavesTheHeaderLineAlone() {
+        QFETCH(QString, control);
+        QVERIFY(showMainForm());
+        QTest::keyClicks(memo, "old text");
+        memo->SetSelection(2, 3);
+        giveCommand(control);
+        QCOMPARE(memo->Text(), QByteArray("#!/usr/bin/perl"));
+        QCOMPARE(memo->SelStart(), 15);
+        QCOMPARE(memo->SelLength(), 0);
+        QVERIFY2(!memo->CanUndo(), "New cannot be undone");
     }
 
     void templateReplacesSelectionOrSplitsAWord_data() {
@@ -166,30 +162,30 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, length);
         QFETCH(QByteArray, after);
-        showAndActivate();
+        QVERIFY(showMainForm());
         memo->SetText(before);
         memo->SetSelection(start, length);
         notebook->setCurrentIndex(1);
-        QTest::mouseClick(control<TSpeedButton>("SpeedButton17"), Qt::LeftButton);
+        QTest::mouseClick(child<TSpeedButton>("SpeedButton17"), Qt::LeftButton);
         QCOMPARE(memo->Text(), after);
         QCOMPARE(memo->SelStart(), start + 1);
         QCOMPARE(memo->SelLength(), 0);
     }
 
     void templateCannotBeUndoneNorBringBackTheSelection() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         memo->SetText("abc");
         QTest::keyClicks(memo, "xy"); // typing is undoable
         QVERIFY(memo->CanUndo());
         memo->SetSelection(0, 2);
-        QTest::mouseClick(control<TSpeedButton>("SpeedButton12"), Qt::LeftButton);
+        QTest::mouseClick(child<TSpeedButton>("SpeedButton12"), Qt::LeftButton);
         const QByteArray afterTemplate = memo->Text();
         QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(memo->Text(), afterTemplate);
     }
 
     void tabMovesTheFocusToTheNotebookAndInsertsNothing() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         QTest::keyClick(memo, Qt::Key_Tab);
         QVERIFY(notebook->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(memo->Text(), kStartText);
@@ -198,9 +194,9 @@ private slots:
     }
 
     void letterFAloneClicksFontOnlyFromTheNotebook() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         rejectModalWindowsSoon(this);
-        QSignalSpy fontClicks(control<TSpeedButton>("SpeedButton11"), &QToolButton::clicked);
+        QSignalSpy fontClicks(child<TSpeedButton>("SpeedButton11"), &QToolButton::clicked);
         QTest::keyClick(memo, Qt::Key_F);
         QCOMPARE(fontClicks.count(), 0);
         QCOMPARE(memo->Text(), "f" + kStartText);
@@ -210,10 +206,10 @@ private slots:
     }
 
     void altEOpensTheEditMenu() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         QTest::keyClick(memo, Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(control<QMenu>("Edit1")->isVisible());
-        control<QMenu>("Edit1")->close();
+        QTRY_VERIFY(child<QMenu>("Edit1")->isVisible());
+        child<QMenu>("Edit1")->close();
     }
 
     void clipboardShortcutsReachTheEditItems_data() {
@@ -226,16 +222,16 @@ private slots:
     void clipboardShortcutsReachTheEditItems() {
         QFETCH(QString, action);
         QFETCH(int, key);
-        showAndActivate();
+        QVERIFY(showMainForm());
         QSignalSpy triggered(form->findChild<QAction*>(action), &QAction::triggered);
         QTest::keyClick(memo, Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(triggered.count(), 1);
     }
 
     void prohibitionButtonDoesNothing() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         memo->SetSelection(3, 4);
-        QTest::mouseClick(control<TSpeedButton>("SpeedButton4"), Qt::LeftButton);
+        QTest::mouseClick(child<TSpeedButton>("SpeedButton4"), Qt::LeftButton);
         QCOMPARE(memo->Text(), kStartText);
         QCOMPARE(memo->SelStart(), 3);
         QCOMPARE(memo->SelLength(), 4);
@@ -249,31 +245,28 @@ private slots:
     }
     void exitClosesTheWindowWithoutAQuestion() {
         QFETCH(QString, how);
-        showAndActivate();
+        QVERIFY(showMainForm());
         QTest::keyClicks(memo, "unsaved");
-        if (auto* item = form->findChild<QAction*>(how))
-            item->trigger();
-        else
-            QTest::mouseClick(control<TSpeedButton>(qPrintable(how)), Qt::LeftButton);
+        giveCommand(how);
         QVERIFY(!form->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void resizingStretchesBandEditorAndStatusBarOnly() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         const int menu = form->menuBar()->height();
         form->resize(700, 500 + menu);
         QTRY_COMPARE(form->centralWidget()->size(), QSize(700, 500));
-        QCOMPARE(control<QWidget>("Bevel1")->geometry(), QRect(0, 0, 700, 57));
+        QCOMPARE(child<QWidget>("Bevel1")->geometry(), QRect(0, 0, 700, 57));
         QCOMPARE(memo->geometry(), QRect(0, 57, 700, 500 - 57 - 20));
-        QCOMPARE(control<QWidget>("StatusBar1")->geometry(), QRect(0, 480, 700, 20));
-        QCOMPARE(control<QWidget>("Bevel3")->geometry(), QRect(464, 2, 9, 57));
+        QCOMPARE(child<QWidget>("StatusBar1")->geometry(), QRect(0, 480, 700, 20));
+        QCOMPARE(child<QWidget>("Bevel3")->geometry(), QRect(464, 2, 9, 57));
         QCOMPARE(notebook->geometry(), QRect(184, 5, 273, 48));
-        QCOMPARE(control<QWidget>("SpeedButton11")->geometry(), QRect(120, 29, 49, 25));
+        QCOMPARE(child<QWidget>("SpeedButton11")->geometry(), QRect(120, 29, 49, 25));
     }
 
     void belowTheMinimumTheWholeContentScrolls() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         auto* scroller = qobject_cast<QScrollArea*>(form->centralWidget());
         QVERIFY(scroller);
         const int menu = form->menuBar()->height();
@@ -284,7 +277,7 @@ private slots:
         QVERIFY(scroller->verticalScrollBar()->isVisible());
         QCOMPARE(scroller->widget()->size(), QSize(473, 79));
         QCOMPARE(memo->width(), 473);
-        QCOMPARE(control<QWidget>("StatusBar1")->geometry(), QRect(0, 59, 473, 20));
+        QCOMPARE(child<QWidget>("StatusBar1")->geometry(), QRect(0, 59, 473, 20));
 
         form->resize(600, 400 + menu);
         QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
@@ -292,7 +285,7 @@ private slots:
     }
 
     void notebookTabsSitInOneRowAlongTheTop() {
-        showAndActivate();
+        QVERIFY(showMainForm());
         QTabBar* tabs = notebook->tabBar();
         for (int i = 0; i < tabs->count(); ++i) {
             const QRect tab = tabs->tabRect(i).translated(tabs->pos());
@@ -329,7 +322,7 @@ private slots:
     void glyphButtonsTellAScreenReaderWhatTheyDo() {
         QFETCH(QString, button);
         QFETCH(QString, name);
-        auto* widget = control<TSpeedButton>(qPrintable(button));
+        auto* widget = child<TSpeedButton>(qPrintable(button));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);

@@ -2,19 +2,19 @@
 // A script named on the command line or dropped on the window opens as File > Open opens it:
 // the same text, the same error box, and the open dialog left as if the name had been accepted
 // in it. Drops of anything but one local file are refused; dragged text goes in with CR LF.
-#include "forms/main_form/main_form.h"
 #include "platform/dialogs/file_dialogs.h"
-#include "platform/memo/memo.h"
 #include "platform/shell/application.h"
+#include "support/box_recorder.h"
 #include "support/current_scratch_folder.h"
 #include "support/load_wait.h"
+#include "support/main_form_fixture.h"
+#include "support/qt_file_io.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -25,17 +25,11 @@
 
 using platform::TApplication;
 using platform::TFileDialog;
-using platform::TMemo;
+using test_support::writeFile;
 
 namespace {
 
 const QByteArray kStartText = "#!/usr/bin/perl\r\n";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Writes a file by the bytes of its name, relative to the current folder, whatever they are.
 void writeByName(const char* name, QByteArrayView bytes) {
@@ -57,31 +51,24 @@ enum class Target { Form, Memo };
 
 } // namespace
 
-class TestOpenAndDrop : public QObject {
+class TestOpenAndDrop : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<test_support::CurrentScratchFolder> folder;
-    std::unique_ptr<TForm1> form;
-    TMemo* memo = nullptr;
-    QStringList boxes;
+    test_support::BoxRecorder boxes;
 
     QString path(const QString& name) const { return folder->filePath(name); }
     TFileDialog* openDialog() const {
         return form->findChild<TFileDialog*>(QStringLiteral("OpenDialog1"));
     }
 
-    void newForm() {
-        form = std::make_unique<TForm1>();
-        memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
-    }
-
     // What the window shows once any load it started has ended.
     Outcome outcome() const {
         QCoreApplication::processEvents();
         [[maybe_unused]] const bool ended = test_support::WaitForLoad(*memo);
-        return {memo->Text(), boxes, openDialog()->FileName(), QDir::currentPath()};
+        return {memo->Text(), boxes.captionedTexts(), openDialog()->FileName(),
+                QDir::currentPath()};
     }
 
     // File > Open (or another file command) with `name` typed into the dialog and accepted; a
@@ -140,22 +127,18 @@ private slots:
         folder = std::make_unique<test_support::CurrentScratchFolder>();
         QVERIFY(folder->isValid());
         boxes.clear();
-        TApplication::SetMessageBoxHookForTesting([this](QMessageBox& box) {
-            boxes << box.windowTitle() + QLatin1Char('|') + box.text();
-        });
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("site")));
         writeFile(path("site/unix.pl"), "#!/usr/bin/perl\nprint 1;\n");
         writeFile(path("site/empty.cgi"), "");
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("site/folder.pl")));
         QCOMPARE(::mkfifo(qPrintable(path("site/pipe.cgi")), 0600), 0);
-        newForm();
+        buildMainForm();
     }
     void cleanup() {
         // Qt cannot remove names it cannot carry: the scratch folder would stay behind.
         for (const char* raw : {"/\xff.cgi", "/real/\xfe\xff.cgi"})
             ::unlink((QFile::encodeName(folder->path()) + raw).constData());
-        form.reset();
-        TApplication::SetMessageBoxHookForTesting({});
+        destroyForms();
         folder.reset();
     }
 
@@ -179,7 +162,7 @@ private slots:
         const Outcome byMenu = outcome();
         QVERIFY(QDir::setCurrent(folder->path()));
         boxes.clear();
-        newForm();
+        buildMainForm();
         // WHEN a fresh window opens the same relative name as the command line does
         TApplication::Guard([&] { form->OpenFile(QFile::encodeName(name)); });
         const Outcome byName = outcome();
@@ -353,8 +336,8 @@ private slots:
         const QUrl url(QStringLiteral("file://") + folder->path() + QStringLiteral("/%FF.cgi"));
         std::unique_ptr<QMimeData> data(files({url}));
         QVERIFY(dragAndDrop(Target::Form, *data));
-        QCOMPARE(boxes, QStringList{TApplication::Title() + "|Cannot open file " + folder->path() +
-                                    "/\\xFF.cgi."});
+        QCOMPARE(boxes.captionedTexts(), QStringList{TApplication::Title() + "|Cannot open file " +
+                                                     folder->path() + "/\\xFF.cgi."});
         QCOMPARE(memo->Text(), kStartText);
         QCOMPARE(openDialog()->FileName(), QString());
     }
@@ -364,8 +347,8 @@ private slots:
         QFETCH(Target, target);
         std::unique_ptr<QMimeData> data(files({QUrl::fromLocalFile(path("site/pipe.cgi"))}));
         QVERIFY(dragAndDrop(target, *data));
-        QCOMPARE(boxes, QStringList{TApplication::Title() + "|Cannot open file " +
-                                    path("site/pipe.cgi") + "."});
+        QCOMPARE(boxes.captionedTexts(), QStringList{TApplication::Title() + "|Cannot open file " +
+                                                     path("site/pipe.cgi") + "."});
         QCOMPARE(memo->Text(), kStartText);
     }
 

@@ -3,12 +3,12 @@
 // was at one moment, whole, or says it cannot open it and stays as it was; never a text made of
 // two versions.
 #include "editing/line_breaks.h"
-#include "platform/files/exceptions.h"
 #include "platform/memo/file_source.h"
 #include "platform/memo/memo.h"
 #include "support/editor_state.h"
 #include "support/held_load.h"
 #include "support/load_wait.h"
+#include "support/memo_fixture.h"
 #include "support/qt_file_io.h"
 
 #include <QTemporaryDir>
@@ -127,7 +127,7 @@ class TestMemoChangingFile : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TMemo> memo;
-    QString loadError;
+    std::unique_ptr<test_support::LoadEndings> loadEndings;
 
     QString path() const { return folder->filePath(QStringLiteral("script.cgi")); }
 
@@ -138,31 +138,15 @@ private:
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path()).constData(), times, 0), 0);
     }
 
-    // An editor with a text, a selection and something to undo; the edit goes at the end, so
-    // that the text still starts as it was given.
-    void giveEditorHistory(const QByteArray& text) {
-        memo->SetText(text);
-        memo->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1UL, "#");
-        memo->SetSelection(1, 3);
-        QVERIFY(memo->CanUndo());
-    }
-
 private slots:
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
         memo = std::make_unique<TMemo>();
-        loadError.clear();
-        // As the main window does: at the end of a load, show it or report why it failed.
-        connect(memo.get(), &TMemo::LoadEnded, memo.get(), [this] {
-            try {
-                memo->FinishLoad();
-            } catch (const platform::Exception& error) {
-                loadError = QString::fromUtf8(error.what());
-            }
-        });
+        loadEndings = std::make_unique<test_support::LoadEndings>(*memo);
     }
     void cleanup() {
+        loadEndings.reset();
         memo.reset();
         folder.reset();
         while (QApplication::overrideCursor())
@@ -199,9 +183,10 @@ private slots:
         const QByteArray original = bigScript();
         writeOldFile(original);
         const QByteArray normalised = editing::NormaliseLineBreaks(original);
-        giveEditorHistory(shown == Shown::TheFile         ? normalised
-                          : shown == Shown::TheFilesStart ? normalised.left(2000)
-                                                          : QByteArray("#!/usr/bin/perl\r\n"));
+        test_support::GiveEditorHistory(*memo, shown == Shown::TheFile ? normalised
+                                               : shown == Shown::TheFilesStart
+                                                   ? normalised.left(2000)
+                                                   : QByteArray("#!/usr/bin/perl\r\n"));
         const EditorState before = EditorState::of(*memo);
         // WHEN it is loaded as File > Open loads it, and a writer changes it during the load
         memo->StartLoadFrom(
@@ -210,11 +195,11 @@ private slots:
         if (fails) {
             // THEN a file that changed every time it was read cannot be opened, the editor as it
             // was
-            QCOMPARE(loadError, QStringLiteral("Cannot open file ") + path());
+            QCOMPARE(loadEndings->error(), QStringLiteral("Cannot open file ") + path());
             QCOMPARE(EditorState::of(*memo), before);
         } else {
             // THEN the editor shows the file as the writer left it, whole, caret at the start
-            QVERIFY(loadError.isEmpty());
+            QVERIFY(loadEndings->error().isEmpty());
             const QByteArray last = test_support::readFile(path());
             QVERIFY(last != original);
             QCOMPARE(EditorState::of(*memo),
@@ -226,19 +211,19 @@ private slots:
         // GIVEN a load whose file changed during its first reading, its second reading held
         const QByteArray original = bigScript();
         writeOldFile(original);
-        giveEditorHistory("#!/usr/bin/perl\r\n");
+        test_support::GiveEditorHistory(*memo, "#!/usr/bin/perl\r\n");
         const EditorState before = EditorState::of(*memo);
         memo->show();
         QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
         auto gate = std::make_shared<test_support::LoadGate>();
         memo->StartLoadFrom(std::make_unique<TChangingFile>(path(), Change::Grow, 1, gate));
-        QVERIFY(QTest::qWaitFor([&gate] { return gate->reached.load(); }, 5000));
+        QVERIFY(gate->WaitReached());
         QVERIFY(memo->IsLoading());
         // WHEN the user presses Escape
         QTest::keyClick(memo.get(), Qt::Key_Escape);
         // THEN the load ends at once with the editor as it was
         QVERIFY(!memo->IsLoading());
-        QVERIFY(loadError.isEmpty());
+        QVERIFY(loadEndings->error().isEmpty());
         QCOMPARE(EditorState::of(*memo), before);
         gate->Open();
         QVERIFY(QTest::qWaitFor([&gate] { return gate->sourceGone.load(); }, 5000));

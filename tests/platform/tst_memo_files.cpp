@@ -4,6 +4,7 @@
 #include "platform/files/exceptions.h"
 #include "platform/memo/memo.h"
 #include "support/editor_state.h"
+#include "support/memo_fixture.h"
 #include "support/qt_file_io.h"
 
 #include <QFile>
@@ -53,14 +54,6 @@ private:
     std::unique_ptr<TMemo> memo;
 
     QString path(const QString& name) const { return folder->filePath(name); }
-
-    // An editor with a text, a selection and something to undo.
-    void giveEditorHistory(const QByteArray& text) {
-        memo->SetText(text);
-        memo->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(0), "#");
-        memo->SetSelection(1, 3);
-        QVERIFY(memo->CanUndo());
-    }
 
 private slots:
     void init() {
@@ -119,7 +112,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, text);
         // GIVEN an editor holding another text, with a selection and undo history
-        giveEditorHistory("something else\r\n");
+        test_support::GiveEditorHistory(*memo, "something else\r\n");
         writeFile(path("script.cgi"), file);
         // WHEN the file is loaded
         memo->LoadText(path("script.cgi"));
@@ -133,7 +126,7 @@ private slots:
 
     void loadOfTheSameTextChangesNothing() {
         // GIVEN an editor with a selection and undo history
-        giveEditorHistory("print 1;\r\nprint 2;\r\n");
+        test_support::GiveEditorHistory(*memo, "print 1;\r\nprint 2;\r\n");
         const EditorState before = EditorState::of(*memo);
         // AND a file holding the same text with Unix line ends
         writeFile(path("same.cgi"), QByteArray(before.text).replace("\r\n", "\n"));
@@ -169,7 +162,7 @@ private slots:
             writeFile(name, "0123456789A");
         }
         // GIVEN an editor with a text, a selection and undo history
-        giveEditorHistory("keep me\r\n");
+        test_support::GiveEditorHistory(*memo, "keep me\r\n");
         const EditorState before = EditorState::of(*memo);
         // WHEN the load fails
         QCOMPARE(failureOf([&] { memo->LoadText(name); }), message.arg(name));
@@ -237,7 +230,7 @@ private slots:
             name = path(QStringLiteral("nofolder/target.cgi"));
         }
         // GIVEN an editor with a text, a selection and undo history
-        giveEditorHistory("new text\r\n");
+        test_support::GiveEditorHistory(*memo, "new text\r\n");
         const EditorState before = EditorState::of(*memo);
         // WHEN it is saved to a target that cannot be created
         QCOMPARE(failureOf([&] { memo->SaveText(name); }),

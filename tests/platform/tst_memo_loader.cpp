@@ -11,6 +11,7 @@
 #include "support/editor_state.h"
 #include "support/held_load.h"
 #include "support/load_wait.h"
+#include "support/memo_fixture.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -94,12 +95,6 @@ QByteArray largeText() {
     return repeated("my $line = 'of a script';\r\n", 3 * platform::TTextLoad::kPieceSize / 27);
 }
 
-// How a load started in the background ended, as the main window sees it.
-struct Ending {
-    int ended = 0;
-    QString error;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Script)
@@ -110,27 +105,8 @@ class TestMemoLoader : public QObject {
 private:
     std::unique_ptr<TMemo> memo;
     std::shared_ptr<Gate> gate;
-    Ending ending;
-
-    // As the main window does: at the end of a load, show it or report why it failed.
-    void finishLikeTheWindow() {
-        connect(memo.get(), &TMemo::LoadEnded, memo.get(), [this] {
-            ++ending.ended;
-            try {
-                memo->FinishLoad();
-            } catch (const platform::Exception& error) {
-                ending.error = QString::fromUtf8(error.what());
-            }
-        });
-    }
-
-    // An editor with a text, a selection and something to undo.
-    void giveEditorHistory(const QByteArray& text) {
-        memo->SetText(text);
-        memo->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(0), "#");
-        memo->SetSelection(1, 3);
-        QVERIFY(memo->CanUndo());
-    }
+    // How the loads started in the background ended, as the main window sees it.
+    std::unique_ptr<test_support::LoadEndings> ending;
 
     bool editable() const { return memo->SendScintilla(QsciScintillaBase::SCI_GETREADONLY) == 0; }
 
@@ -138,10 +114,10 @@ private slots:
     void init() {
         memo = std::make_unique<TMemo>();
         gate = std::make_shared<Gate>();
-        ending = {};
-        finishLikeTheWindow();
+        ending = std::make_unique<test_support::LoadEndings>(*memo);
     }
     void cleanup() {
+        ending.reset();
         memo.reset();
         // A read left stuck by a test returns now, and its abandoned load ends on its own.
         gate->Open();
@@ -199,7 +175,7 @@ private slots:
         QFETCH(QByteArray, shown);
         QFETCH(QByteArray, file);
         // GIVEN an editor with a text and history
-        giveEditorHistory(shown);
+        test_support::GiveEditorHistory(*memo, shown);
         // WHEN another text is loaded in pieces
         memo->LoadFrom(source({file, 1, 65537}));
         // THEN the editor holds it, normalised, caret at the start, with nothing to undo
@@ -222,7 +198,7 @@ private slots:
         QFETCH(bool, inBackground);
         // GIVEN an editor with a text of several pieces, a selection and history
         const QByteArray large = largeText();
-        giveEditorHistory(large);
+        test_support::GiveEditorHistory(*memo, large);
         const EditorState before = EditorState::of(*memo);
         // WHEN the same text is loaded, with LF breaks this time
         QByteArray withLf = before.text;
@@ -235,7 +211,7 @@ private slots:
         }
         // THEN caret, selection and undo history are as they were
         QCOMPARE(EditorState::of(*memo), before);
-        QVERIFY(ending.error.isEmpty());
+        QVERIFY(ending->error().isEmpty());
     }
 
     void failureAtAnyStageLeavesEditorAlone_data() {
@@ -263,15 +239,15 @@ private slots:
         QFETCH(qint64, capacity);
         QFETCH(QString, message);
         // GIVEN an editor with a text, a selection and history
-        giveEditorHistory("#!/usr/bin/perl\r\nprint 0;\r\n");
+        test_support::GiveEditorHistory(*memo, "#!/usr/bin/perl\r\nprint 0;\r\n");
         const EditorState before = EditorState::of(*memo);
         memo->SetCapacity(capacity);
         // WHEN a load fails part-way, in the background as File > Open runs it
         memo->StartLoadFrom(source(script));
         QVERIFY(test_support::WaitForLoad(*memo));
         // THEN its error is reported once and the editor is exactly as it was, and editable
-        QCOMPARE(ending.ended, 1);
-        QCOMPARE(ending.error, message);
+        QCOMPARE(ending->ended(), 1);
+        QCOMPARE(ending->error(), message);
         QCOMPARE(EditorState::of(*memo), before);
         QVERIFY(editable());
         // AND the same failure from LoadFrom leaves it alone too
@@ -298,7 +274,7 @@ private slots:
 #endif
 #endif
         QFETCH(qint64, claimedSize);
-        giveEditorHistory("#!/usr/bin/perl\r\n");
+        test_support::GiveEditorHistory(*memo, "#!/usr/bin/perl\r\n");
         const EditorState before = EditorState::of(*memo);
         memo->SetCapacity(qint64{1} << 30);
         const pid_t child = ::fork();
@@ -340,7 +316,7 @@ private slots:
 
     void windowPaintsAndRefusesEditsDuringALoad() {
         // GIVEN a shown editor whose load is held in the middle of a read
-        giveEditorHistory("#!/usr/bin/perl\r\n");
+        test_support::GiveEditorHistory(*memo, "#!/usr/bin/perl\r\n");
         const EditorState before = EditorState::of(*memo);
         memo->show();
         QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
@@ -356,7 +332,7 @@ private slots:
         } counter(&paints);
         memo->viewport()->installEventFilter(&counter);
         memo->StartLoadFrom(source({"print 2;\n", 200000, 65536, -1, -1, kMiB}, gate));
-        QVERIFY(QTest::qWaitFor([this] { return gate->reached.load(); }, 5000));
+        QVERIFY(gate->WaitReached());
         // WHEN the window is asked to repaint, and the user types, pastes and clicks
         memo->viewport()->update();
         QVERIFY(QTest::qWaitFor([&paints] { return paints > 0; }, 5000));
@@ -381,36 +357,36 @@ private slots:
 
     void escapeCancelsEvenAReadThatDoesNotReturn() {
         // GIVEN a load stuck in a read after a first piece went into the new document
-        giveEditorHistory("#!/usr/bin/perl\r\n");
+        test_support::GiveEditorHistory(*memo, "#!/usr/bin/perl\r\n");
         const EditorState before = EditorState::of(*memo);
         memo->show();
         QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
         memo->StartLoadFrom(source({"print 3;\n", 400000, 65536, -1, -1, 2 * kMiB}, gate));
-        QVERIFY(QTest::qWaitFor([this] { return gate->reached.load(); }, 5000));
+        QVERIFY(gate->WaitReached());
         // WHEN the user presses Escape
         QTest::keyClick(memo.get(), Qt::Key_Escape);
         // THEN the load ends at once, the editor as it was and taking keys again
         QVERIFY(!memo->IsLoading());
-        QCOMPARE(ending.ended, 1);
-        QVERIFY(ending.error.isEmpty());
+        QCOMPARE(ending->ended(), 1);
+        QVERIFY(ending->error().isEmpty());
         QCOMPARE(EditorState::of(*memo), before);
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QTest::keyClick(memo.get(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(memo.get(), Qt::Key_B);
-        QVERIFY(memo->Text().endsWith("\r\nb"));
+        QCOMPARE(memo->Text(), before.text + "b");
         const QByteArray edited = memo->Text();
         // AND when the read returns at last, the abandoned load leaves the editor alone
         gate->Open();
         QVERIFY(QTest::qWaitFor([this] { return gate->sourceGone.load(); }, 5000));
         QTest::qWait(50); // any stray notice from the abandoned load would arrive now
         QCOMPARE(memo->Text(), edited);
-        QCOMPARE(ending.ended, 1);
+        QCOMPARE(ending->ended(), 1);
     }
 
     void editorClosedDuringALoad() {
         // GIVEN a load stuck in a read
         memo->StartLoadFrom(source({"print 4;\n", 400000, 65536, -1, -1, kMiB}, gate));
-        QVERIFY(QTest::qWaitFor([this] { return gate->reached.load(); }, 5000));
+        QVERIFY(gate->WaitReached());
         // WHEN the editor goes, as when the window is closed, and the read returns later
         memo.reset();
         gate->Open();

@@ -4,6 +4,7 @@
 // they sent, NUL and bytes that are not UTF-8 included.
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
+#include "support/memo_fixture.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -47,9 +48,7 @@ private:
 private slots:
     void init() {
         memo = std::make_unique<TMemo>();
-        memo->resize(400, 300);
-        memo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
+        QVERIFY(test_support::ShowEditor(*memo));
     }
     void cleanup() {
         memo.reset();

@@ -2,6 +2,7 @@
 // Finding text in the editor: direction, case, whole words, the ends of the text, line breaks,
 // and the mark that keeps the match visible while the editor lacks the focus.
 #include "platform/memo/memo.h"
+#include "support/memo_fixture.h"
 
 #include <QtTest>
 
@@ -184,9 +185,7 @@ private slots:
 
     void markGoesWhenTheSelectionMovesAway() {
         TMemo memo;
-        memo.resize(300, 200);
-        memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(test_support::ShowEditor(memo, {300, 200}));
         memo.SetText("my $x = 1;\r\n");
         QVERIFY(memo.FindText(QStringLiteral("$x"), kDown));
         memo.SetSelection(0, 0);
@@ -195,9 +194,7 @@ private slots:
 
     void markStaysWhileTheMatchIsSelected() {
         TMemo memo;
-        memo.resize(300, 200);
-        memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(test_support::ShowEditor(memo, {300, 200}));
         memo.SetText("my $x = 1;\r\n");
         QVERIFY(memo.FindText(QStringLiteral("$x"), kDown));
         // A failed search changes nothing, the mark included.
@@ -208,9 +205,7 @@ private slots:
 
     void matchFarDownIsScrolledIntoView() {
         TMemo memo;
-        memo.resize(300, 200);
-        memo.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QVERIFY(test_support::ShowEditor(memo, {300, 200}));
         QByteArray text;
         for (int line = 0; line < 2000; ++line)
             text += "print \"line " + QByteArray::number(line) + "\";\r\n";

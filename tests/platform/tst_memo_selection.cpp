@@ -3,6 +3,7 @@
 // Scintilla (Alt+Shift+arrows, Alt+drag) select a plain stream here, so Cut removes exactly the
 // highlighted bytes and a replacement replaces exactly them.
 #include "platform/memo/memo.h"
+#include "support/memo_fixture.h"
 
 #include <QtTest>
 
@@ -36,9 +37,7 @@ private:
 private slots:
     void init() {
         memo = std::make_unique<TMemo>();
-        memo->resize(400, 300);
-        memo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
+        QVERIFY(test_support::ShowEditor(*memo));
         memo->setFocus();
         memo->SetText(kText);
     }

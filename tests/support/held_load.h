@@ -7,6 +7,7 @@
 #include "platform/memo/text_load.h"
 
 #include <QByteArray>
+#include <QTest>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -31,6 +32,10 @@ struct LoadGate {
             open = true;
         }
         changed.notify_all();
+    }
+    // True once a read has reached the gate; false when none did within five seconds.
+    bool WaitReached() const {
+        return QTest::qWaitFor([this] { return reached.load(); }, 5000);
     }
     void WaitOpen() {
         reached = true;

@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's handlers, in the order of its menus: File, Edit, then the toolbar's own
+// Font and About buttons and the template band. A toolbar button that repeats a menu item calls
+// that item's handler.
 #include "forms/main_form/main_form.h"
 
 #include "editing/templates.h"
+#include "forms/about/about.h"
 #include "platform/controls/align_panel.h"
 #include "platform/controls/fonts.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/lazy_dialogs.h"
+#include "platform/files/file_names.h"
 #include "platform/shell/access_keys.h"
+#include "platform/shell/application.h"
 #include "platform/shell/bind.h"
 #include "platform/shell/command_gate.h"
 #include "platform/shell/file_drops.h"
+#include "platform/shell/leftover_backups.h"
+#include "platform/shell/show_message.h"
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 using editing::Template;
 using editing::TemplateText;
@@ -112,47 +121,133 @@ void TForm1::bindHandlers() {
     Bind(ui->SpeedButton15, &QToolButton::clicked, this, &TForm1::SpeedButton15Click);
 }
 
+// ---- File ------------------------------------------------------------------------------------
+
 void TForm1::New1Click(QObject*) {
     ui->Memo1->ClearText();
     ui->Memo1->ReplaceSelection(bytes(editing::kScriptHeader));
 }
 
-void TForm1::SpeedButton1Click(QObject*) {
-    ui->Memo1->ClearText();
-    ui->Memo1->ReplaceSelection(bytes(editing::kScriptHeader));
+void TForm1::SpeedButton1Click(QObject* Sender) {
+    New1Click(Sender);
+}
+
+void TForm1::Open1Click(QObject*) {
+    if (OpenDialog1->Execute())
+        ui->Memo1->StartLoadText(OpenDialog1->FileName());
+}
+
+void TForm1::SpeedButton2Click(QObject* Sender) {
+    Open1Click(Sender);
+}
+
+void TForm1::Memo1LoadProgress(QObject*) {
+    ui->StatusBar1->showMessage(QCoreApplication::translate("TForm1", "Opening %1: %2 %")
+                                    .arg(QFileInfo(ui->Memo1->LoadFileName()).fileName())
+                                    .arg(ui->Memo1->LoadPercent()));
+}
+
+void TForm1::Memo1LoadEnded(QObject*) {
+    ui->StatusBar1->clearMessage();
+    // A cancelled load has already let go of its file: there is nothing opened to tell about.
+    if (ui->Memo1->IsLoading()) {
+        ui->Memo1->FinishLoad();
+        platform::TellLeftoverBackups(ui->Memo1->LoadFileName());
+    }
+}
+
+void TForm1::OpenFile(const QByteArray& fileName) {
+    OpenDialog1->AcceptFileName(platform::file_names::OpenableName(fileName));
+    ui->Memo1->StartLoadText(OpenDialog1->FileName());
+}
+
+// A script dropped from a file manager on the window or on the editor opens as File > Open
+// opens it; text dragged into the editor is the editor's own business.
+void TForm1::FormDragDrop(QObject*) {
+    OpenFile(m_formDrops->FileName());
+}
+
+void TForm1::Memo1DragDrop(QObject*) {
+    OpenFile(m_memoDrops->FileName());
+}
+
+void TForm1::SaveAs1Click(QObject*) {
+    if (SaveDialog1->Execute())
+        saveTextTellingBackups();
+}
+
+void TForm1::SpeedButton3Click(QObject* Sender) {
+    SaveAs1Click(Sender);
+}
+
+void TForm1::saveTextTellingBackups() {
+    platform::TApplication::Guard([this] { ui->Memo1->SaveText(SaveDialog1->FileName()); });
+    platform::TellLeftoverBackups(SaveDialog1->FileName());
 }
 
 void TForm1::ExitProgram1Click(QObject*) {
     close();
 }
 
-void TForm1::SpeedButton9Click(QObject*) {
-    close();
+void TForm1::SpeedButton9Click(QObject* Sender) {
+    ExitProgram1Click(Sender);
 }
+
+// ---- Edit ------------------------------------------------------------------------------------
 
 void TForm1::Cut1Click(QObject*) {
     ui->Memo1->CutSelection();
 }
 
-void TForm1::SpeedButton5Click(QObject*) {
-    ui->Memo1->CutSelection();
+void TForm1::SpeedButton5Click(QObject* Sender) {
+    Cut1Click(Sender);
 }
 
 void TForm1::Copy1Click(QObject*) {
     ui->Memo1->CopySelection();
 }
 
-void TForm1::SpeedButton6Click(QObject*) {
-    ui->Memo1->CopySelection();
+void TForm1::SpeedButton6Click(QObject* Sender) {
+    Copy1Click(Sender);
 }
 
 void TForm1::Paste1Click(QObject*) {
     ui->Memo1->PasteText();
 }
 
-void TForm1::SpeedButton7Click(QObject*) {
-    ui->Memo1->PasteText();
+void TForm1::SpeedButton7Click(QObject* Sender) {
+    Paste1Click(Sender);
 }
+
+void TForm1::Find1Click(QObject*) {
+    FindDialog1->Execute();
+}
+
+void TForm1::SpeedButton8Click(QObject* Sender) {
+    Find1Click(Sender);
+}
+
+void TForm1::FindDialog1Find(QObject*) {
+    if (!ui->Memo1->FindText(FindDialog1->FindText(), FindDialog1->Options()))
+        platform::ShowMessage(QCoreApplication::translate("TForm1", "Cannot find \"%1\"")
+                                  .arg(FindDialog1->FindText()));
+}
+
+// ---- Font and About, on the toolbar only ----------------------------------------------------
+
+void TForm1::SpeedButton11Click(QObject*) {
+    FontDialog1->SetFont(ui->Memo1->Font(), ui->Memo1->FontColor());
+    if (FontDialog1->Execute())
+        ui->Memo1->SetFont(FontDialog1->Font(), FontDialog1->FontColor());
+}
+
+void TForm1::SpeedButton10Click(QObject*) {
+    Form2->showNormal();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+// ---- Templates -------------------------------------------------------------------------------
 
 void TForm1::SpeedButton12Click(QObject*) {
     ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::Print)));

@@ -17,7 +17,8 @@ class TFileDrops;
 } // namespace platform
 
 // The main window: the template band, the editor and the commands of the menu bar and toolbar.
-// Each handler takes the control that sent the event, ignores it, and makes one to three calls.
+// Each handler takes the control that sent the event, ignores it, and makes one to three calls; a
+// toolbar button that repeats a menu item calls that item's handler.
 class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
