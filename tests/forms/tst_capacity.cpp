@@ -5,6 +5,7 @@
 // refused key changes nothing and shows no box.
 #include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
+#include "platform/files/failure_report.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
 
@@ -71,6 +72,8 @@ private:
     }
 
 private slots:
+    // The error box reports what fails inside the editor's event handling, as in the program.
+    void initTestCase() { platform::SetFailureReporter(platform::TApplication::HandleException); }
     void init() {
         form = std::make_unique<TForm1>();
         memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));

@@ -6,6 +6,7 @@
 #include "platform/controls/notebook_and_status_bar.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
+#include "platform/files/failure_report.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
 #include "platform/shell/application.h"
@@ -157,6 +158,8 @@ private:
     }
 
 private slots:
+    // The error box reports what fails inside the editor's event handling, as in the program.
+    void initTestCase() { platform::SetFailureReporter(platform::TApplication::HandleException); }
     void init() {
         form = std::make_unique<TForm1>();
         memo = form->findChild<TMemo*>(QStringLiteral("Memo1"));
