@@ -141,32 +141,38 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The set-up, the font and the colours (memo.cpp).
     void configureEditing();
     void configureLook();
     void applyPalette();
     void keepScrollBarsShown();
     void applyFont();
+    // The text (memo_text.cpp).
     // What belongs to a document rather than to the editor, set for each new document.
     void setUpDocument();
     void showDocument(void* document);
-    bool findFolded(const QString& text, const TFindOptions& options, qsizetype from);
-    void selectMatch(qsizetype start, qsizetype end);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;
-    void pasteFrom(QClipboard::Mode mode);
-    // Pastes the primary selection where the middle button is pressed; false for other events.
-    bool middleClickPasted(QEvent* event);
-    // Delete with nothing selected: one character after the caret; false when Scintilla should
-    // handle the key (a selection, or the end of the text).
-    bool deletedCharacterAhead();
     // Throws the capacity's failure (file_errors::ThrowTooLarge) unless replacing `replaced`
     // bytes by `inserted` fits.
     void checkReplacementFits(qsizetype replaced, qsizetype inserted) const;
     void checkInsertion(int length);
+    // Search (memo_search.cpp).
+    bool findFolded(const QString& text, const TFindOptions& options, qsizetype from);
+    void selectMatch(qsizetype start, qsizetype end);
+    // The clipboard and the primary selection (memo_clipboard.cpp).
+    void pasteFrom(QClipboard::Mode mode);
+    // Pastes the primary selection where the middle button is pressed; false for other events.
+    bool middleClickPasted(QEvent* event);
+    // Keys and events (memo.cpp).
+    // Delete with nothing selected: one character after the caret; false when Scintilla should
+    // handle the key (a selection, or the end of the text).
+    bool deletedCharacterAhead();
     // Runs an event from the user (a key, a drop), with what it types checked against the
     // capacity and any failure reported rather than let escape into Qt.
     bool userEdit(const std::function<bool()>& edit);
 
+    // Scintilla's messages, sent to this editor.
     const TScintillaMessages sci{*this};
     QColor m_fontColor;
     // Once a colour is chosen it stays; until then the text follows the theme.
