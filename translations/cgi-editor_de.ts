@@ -229,10 +229,6 @@ Qts weitere Optionen (-platform, -display, ...) werden ebenfalls angenommen.
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ Qts weitere Optionen (-platform, -display, ...) werden ebenfalls angenommen.
     <message>
         <source>&amp;Read only</source>
         <translation>&amp;Schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>

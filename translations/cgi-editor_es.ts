@@ -229,10 +229,6 @@ También se aceptan las demás opciones de Qt (-platform, -display, ...).
         <source>Application Error</source>
         <translation>Error de la aplicación</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Error desconocido</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ También se aceptan las demás opciones de Qt (-platform, -display, ...).
     <message>
         <source>&amp;Read only</source>
         <translation>Sólo &amp;lectura</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>

@@ -229,10 +229,6 @@ Les autres options de Qt (-platform, -display, ...) sont aussi acceptées.
         <source>Application Error</source>
         <translation>Erreur de l&apos;application</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Erreur inconnue</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ Les autres options de Qt (-platform, -display, ...) sont aussi acceptées.
     <message>
         <source>&amp;Read only</source>
         <translation>&amp;Lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>

@@ -229,10 +229,6 @@ Sono accettate anche le altre opzioni di Qt (-platform, -display, ...).
         <source>Application Error</source>
         <translation>Errore dell&apos;applicazione</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ Sono accettate anche le altre opzioni di Qt (-platform, -display, ...).
     <message>
         <source>&amp;Read only</source>
         <translation>Sola &amp;lettura</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>

@@ -229,10 +229,6 @@ Qt のその他のオプション (-platform、-display など) も使えます�
         <source>Application Error</source>
         <translation>アプリケーション エラー</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>不明なエラー</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ Qt のその他のオプション (-platform、-display など) も使えます�
     <message>
         <source>&amp;Read only</source>
         <translation>読み取り専用(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>

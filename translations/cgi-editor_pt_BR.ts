@@ -229,10 +229,6 @@ As demais opções do Qt (-platform, -display, ...) também são aceitas.
         <source>Application Error</source>
         <translation>Erro do aplicativo</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Erro desconhecido</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ As demais opções do Qt (-platform, -display, ...) também são aceitas.
     <message>
         <source>&amp;Read only</source>
         <translation>Somente &amp;leitura</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>

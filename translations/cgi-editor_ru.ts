@@ -229,10 +229,6 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
         <source>Application Error</source>
         <translation>Ошибка приложения</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Неизвестная ошибка</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
     <message>
         <source>&amp;Read only</source>
         <translation>Только для &amp;чтения</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 <context>

@@ -229,10 +229,6 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
         <source>Application Error</source>
         <translation>应用程序错误</translation>
     </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>未知错误</translation>
-    </message>
 </context>
 <context>
     <name>platform::TFindDialog</name>
@@ -360,6 +356,13 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
     <message>
         <source>&amp;Read only</source>
         <translation>只读(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::failure_report</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>

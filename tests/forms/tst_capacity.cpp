@@ -4,6 +4,8 @@
 // pastes and templates show "Text exceeds memo capacity." and leave the editor as it was; a
 // refused key changes nothing and shows no box.
 #include "platform/controls/buttons.h"
+#include "platform/files/failure_report.h"
+#include "platform/shell/application.h"
 #include "support/box_recorder.h"
 #include "support/main_form_fixture.h"
 
@@ -62,6 +64,8 @@ private:
     }
 
 private slots:
+    // The error box reports what fails inside the editor's event handling, as in the program.
+    void initTestCase() { platform::SetFailureReporter(platform::TApplication::HandleException); }
     void init() {
         buildMainForm();
         QVERIFY(showMainForm());

@@ -5,6 +5,7 @@
 #include "platform/controls/notebook_and_status_bar.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
+#include "platform/files/failure_report.h"
 #include "platform/memo/memo_mime.h"
 #include "platform/shell/application.h"
 #include "support/box_recorder.h"
@@ -149,6 +150,8 @@ private:
     }
 
 private slots:
+    // The error box reports what fails inside the editor's event handling, as in the program.
+    void initTestCase() { platform::SetFailureReporter(platform::TApplication::HandleException); }
     void init() {
         buildMainForm();
         QVERIFY(showMainForm());

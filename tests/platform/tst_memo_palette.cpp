@@ -26,6 +26,10 @@ QColor foreground(TMemo& memo) {
     return fromBgr(
         memo.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_DEFAULT));
 }
+QColor matchMark(TMemo& memo) {
+    return fromBgr(memo.SendScintilla(QsciScintillaBase::SCI_INDICGETFORE,
+                                      static_cast<unsigned long>(TMemo::kMatchIndicator)));
+}
 
 // The contrast ratio of two colours as accessibility guidelines define it (1 to 21).
 double contrast(const QColor& a, const QColor& b) {
@@ -94,6 +98,8 @@ private slots:
                  qPrintable(caret(*memo).name() + " on " + background(*memo).name()));
         QVERIFY2(contrast(foreground(*memo), background(*memo)) >= 4.5,
                  qPrintable(foreground(*memo).name() + " on " + background(*memo).name()));
+        // AND the mark on a found match takes the theme's selection colour, as the selection does
+        QCOMPARE(matchMark(*memo), darkPalette().color(QPalette::Active, QPalette::Highlight));
     }
 
     void theClassicLightThemeKeepsABlackCaret() {

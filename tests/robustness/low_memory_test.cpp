@@ -9,6 +9,7 @@
 // the text and the clipboard as they were, and a Copy that cannot be handed over when a program
 // reads it must say so rather than hand over nothing in silence.
 #include "forms/main_form/main_form.h"
+#include "platform/files/failure_report.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
 #include "support/files_test_support.h"
@@ -74,6 +75,8 @@ int RunLimited(const LowMemoryCase& row) {
     char name[] = "low_memory_test";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
+    // Failures inside the editor's event handling reach the error box, as in the program.
+    platform::SetFailureReporter(platform::TApplication::HandleException);
     QStringList boxes;
     platform::TApplication::SetMessageBoxHookForTesting(
         [&boxes](QMessageBox& box) { boxes << box.text(); });

@@ -9,6 +9,7 @@
 //   SOAK_SECONDS=60 SOAK_SEED=1234 robustness_soak        (scripts/soak.sh SECONDS [SEED])
 #include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
+#include "platform/files/failure_report.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
 #include "support/load_wait.h"
@@ -277,6 +278,8 @@ private:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Failures inside the editor's event handling reach the error box, as in the program.
+    platform::SetFailureReporter(platform::TApplication::HandleException);
     const qint64 seconds = qEnvironmentVariableIntValue("SOAK_SECONDS") > 0
                                ? qEnvironmentVariableIntValue("SOAK_SECONDS")
                                : 5;

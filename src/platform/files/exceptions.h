@@ -30,7 +30,7 @@ public:
     using Exception::Exception;
 };
 
-// A text larger than the editor can hold: "Text exceeds memo capacity".
+// A text larger than the editor can hold, or memory run out: file_errors::TooLargeText() says so.
 class EOutOfResources : public Exception {
 public:
     using Exception::Exception;

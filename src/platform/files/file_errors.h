@@ -22,7 +22,7 @@ QString ShownBytes(QByteArrayView name);
 // The same for a name given as bytes, shown as ShownBytes shows it.
 [[noreturn]] void ThrowCannotOpenBytes(QByteArrayView name);
 [[noreturn]] void ThrowTooLarge();
-// "Text exceeds memo capacity", in the user's language: also said when memory runs out.
+// The message of the text limit, in the user's language: also said when memory runs out.
 std::string TooLargeText();
 [[noreturn]] void ThrowCannotCreate(const QString& path);
 [[noreturn]] void ThrowWriteError();

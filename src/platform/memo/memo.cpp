@@ -1,50 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// TMemo: the bridge to Scintilla. Its parts (memo.h) keep their own state; here are the editor's
+// set-up, its font and colours, and the events that reach it (its text: memo_text.cpp).
 #include "platform/memo/memo.h"
 
-#include "editing/line_breaks.h"
+#include "platform/files/failure_report.h"
 #include "platform/memo/memo_accessible.h"
 #include "platform/memo/utf8_reader.h"
 
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QScrollBar>
 #include <algorithm>
 
 namespace platform {
-namespace {
-
-// Free space left in the editor's buffer whenever its whole text is set.
-constexpr qsizetype kRoomToType = qsizetype{1} << 20;
-
-int bgr(const QColor& color) {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
-} // namespace
 
 TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
-    configureChangeNotices();
     configureEditing();
-    configureStreamSelection();
     configureLook();
-    configureMatchMark();
-    configureStrikeOut();
     applyFont();
     InstallMemoAccessibility(this);
 }
 
-long TMemo::sci(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) const {
-    return SendScintilla(message, static_cast<unsigned long>(wParam), static_cast<long>(lParam));
-}
+// The parts see to their own ends: a running load is cancelled, offers of the text are kept.
+TMemo::~TMemo() = default;
 
 void TMemo::configureEditing() {
     // A document without per-character styles: no style byte per character, no styling pass.
     const long document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
     sci(SCI_SETDOCPOINTER, 0, document);
     sci(SCI_RELEASEDOCUMENT, 0, document);
+    setUpDocument();
     // Nothing ever styles such a text, so Scintilla would ask for styling before every paint and
     // take each request for a change of style: every line on screen compared byte by byte with
     // its cached layout again (a third of the processor time a caret blinking at the end of a
@@ -55,9 +39,13 @@ void TMemo::configureEditing() {
         sci(SCI_SETSTYLING, static_cast<std::uintptr_t>(std::max(position - styled, 0L)), 0);
     });
 
-    sci(SCI_SETCODEPAGE, SC_CP_UTF8);
-    // Return inserts CR LF, the line break of every script this editor writes.
-    sci(SCI_SETEOLMODE, SC_EOL_CRLF);
+    // Only what the user types or drops is checked here: the program's own changes are measured
+    // before they are made, and a load has been measured against the capacity already.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int modification, const char*, int length) {
+                if (modification & SC_MOD_INSERTCHECK)
+                    checkInsertion(length);
+            });
     sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
     sci(SCI_USEPOPUP, SC_POPUP_NEVER);
     // Cut, copy and paste belong to the window's Edit commands, which convert line breaks for
@@ -102,9 +90,14 @@ void TMemo::applyPalette() {
     // The caret and the selection take the palette's colours, so they stay readable on a dark
     // theme as on the classic light one (where the caret is black).
     const QPalette& colours = palette();
-    sci(SCI_SETCARETFORE, static_cast<std::uintptr_t>(bgr(colours.color(QPalette::Text))));
-    sci(SCI_SETSELFORE, 1, bgr(colours.color(QPalette::Active, QPalette::HighlightedText)));
-    sci(SCI_SETSELBACK, 1, bgr(colours.color(QPalette::Active, QPalette::Highlight)));
+    const QColor highlight = colours.color(QPalette::Active, QPalette::Highlight);
+    sci(SCI_SETCARETFORE,
+        static_cast<std::uintptr_t>(ScintillaColour(colours.color(QPalette::Text))));
+    sci(SCI_SETSELFORE, 1,
+        ScintillaColour(colours.color(QPalette::Active, QPalette::HighlightedText)));
+    sci(SCI_SETSELBACK, 1, ScintillaColour(highlight));
+    // The mark on a match is drawn in the selection colour, as the selection it stands for.
+    m_matchMark.SetColour(highlight);
 }
 
 void TMemo::keepScrollBarsShown() {
@@ -125,10 +118,10 @@ void TMemo::applyFont() {
     sci(SCI_STYLESETWEIGHT, STYLE_DEFAULT, face.weight());
     sci(SCI_STYLESETITALIC, STYLE_DEFAULT, face.italic() ? 1 : 0);
     sci(SCI_STYLESETUNDERLINE, STYLE_DEFAULT, face.underline() ? 1 : 0);
-    sci(SCI_STYLESETFORE, STYLE_DEFAULT, bgr(m_fontColor));
-    sci(SCI_STYLESETBACK, STYLE_DEFAULT, bgr(palette().color(QPalette::Base)));
+    sci(SCI_STYLESETFORE, STYLE_DEFAULT, ScintillaColour(m_fontColor));
+    sci(SCI_STYLESETBACK, STYLE_DEFAULT, ScintillaColour(palette().color(QPalette::Base)));
     sci(SCI_STYLECLEARALL);
-    applyStrikeOut(face.strikeOut());
+    m_strikeOut.Apply(face.strikeOut(), m_fontColor);
 }
 
 void TMemo::SetFont(const QFont& face, const QColor& color) {
@@ -138,95 +131,13 @@ void TMemo::SetFont(const QFont& face, const QColor& color) {
     applyFont();
 }
 
-QByteArray TMemo::Text() const {
-    return rangeText(0, TextLength());
-}
-
-qsizetype TMemo::TextLength() const {
-    return sci(SCI_GETLENGTH);
-}
-
-QByteArray TMemo::rangeText(qsizetype start, qsizetype end) const {
-    if (end <= start)
-        return {};
-    // The range pointer lets Scintilla hand out its buffer without copying it into a C string,
-    // so zero bytes come along.
-    const auto* bytes = reinterpret_cast<const char*>(
-        sci(SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(start), end - start));
-    return QByteArray(bytes, end - start);
-}
-
-void TMemo::SetText(QByteArrayView text) {
-    sci(SCI_SETUNDOCOLLECTION, 0);
-    sci(SCI_CLEARALL);
-    // Room to type: a full buffer would be copied whole, page by page, on the first key.
-    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
-    sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
-        reinterpret_cast<std::intptr_t>(text.data()));
-    sci(SCI_SETUNDOCOLLECTION, 1);
-    sci(SCI_EMPTYUNDOBUFFER);
-    sci(SCI_SETEMPTYSELECTION, 0);
-    sci(SCI_SCROLLCARET);
-    announcePendingChange();
-}
-
-QStringList TMemo::Lines() const {
-    QStringList lines = QString::fromUtf8(Text()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-void TMemo::SetLines(const QStringList& lines) {
-    QByteArray text;
-    for (const QString& line : lines)
-        text += line.toUtf8() + "\r\n";
-    SetText(text);
-}
-
-qsizetype TMemo::SelStart() const {
-    return sci(SCI_GETSELECTIONSTART);
-}
-
-qsizetype TMemo::SelLength() const {
-    return sci(SCI_GETSELECTIONEND) - SelStart();
-}
-
-void TMemo::SetSelection(qsizetype start, qsizetype length) {
-    sci(SCI_SETSEL, static_cast<std::uintptr_t>(start), start + length);
-}
-
-QByteArray TMemo::SelText() const {
-    return rangeText(SelStart(), SelStart() + SelLength());
-}
-
-void TMemo::ClearText() {
-    SetText({});
-}
-
-void TMemo::replaceRange(qsizetype start, qsizetype end, QByteArrayView text) {
-    sci(SCI_SETTARGETRANGE, static_cast<std::uintptr_t>(start), end);
-    // Scintilla asserts on a null text even when its length is 0, as when cutting.
-    const char* bytes = text.isEmpty() ? "" : text.data();
-    sci(SCI_REPLACETARGET, static_cast<std::uintptr_t>(text.size()),
-        reinterpret_cast<std::intptr_t>(bytes));
-    sci(SCI_SETEMPTYSELECTION, static_cast<std::uintptr_t>(start + text.size()));
-    sci(SCI_SCROLLCARET);
-    announcePendingChange();
-}
-
-void TMemo::ReplaceSelection(QByteArrayView text) {
-    checkReplacementFits(SelLength(), text.size());
-    // The replacement is not undoable, and the history before it no longer fits the text, so
-    // the undo history goes with it.
-    sci(SCI_SETUNDOCOLLECTION, 0);
-    replaceRange(SelStart(), SelStart() + SelLength(), text);
-    sci(SCI_SETUNDOCOLLECTION, 1);
-    sci(SCI_EMPTYUNDOBUFFER);
-}
-
-bool TMemo::CanUndo() const {
-    return sci(SCI_CANUNDO) != 0;
+bool TMemo::userEdit(const std::function<bool()>& edit) {
+    const bool outer = m_userEditing;
+    m_userEditing = true;
+    bool handled = true;
+    RunReportingFailures([&] { handled = edit(); });
+    m_userEditing = outer;
+    return handled;
 }
 
 bool TMemo::event(QEvent* event) {
@@ -246,7 +157,17 @@ bool TMemo::event(QEvent* event) {
     // to escape into Qt's event loop.
     const bool handled = userEdit([&] { return QsciScintillaBase::event(event); });
     // A key, an input method or an undo may have changed the text.
-    announcePendingChange();
+    m_changes.AnnouncePending();
+    return handled;
+}
+
+bool TMemo::viewportEvent(QEvent* event) {
+    // A drop changes the text from here; a paint must show every change complete.
+    m_changes.AnnouncePending();
+    // Mouse events and drops reach the program here: a failure is reported, never let escape.
+    const bool handled = userEdit(
+        [&] { return middleClickPasted(event) || QsciScintillaBase::viewportEvent(event); });
+    m_changes.AnnouncePending();
     return handled;
 }
 
@@ -278,8 +199,7 @@ bool TMemo::deletedCharacterAhead() {
     const qsizetype reach = std::min<qsizetype>(TextLength() - caret, 4);
     if (SelLength() != 0 || reach <= 0)
         return false;
-    const auto* bytes = reinterpret_cast<const char*>(
-        sci(SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(caret), reach));
+    const char* bytes = sci.Range(caret, reach);
     const int width = bytes[0] == '\r' && reach > 1 && bytes[1] == '\n'
                           ? 2
                           : ReadUtf8Character(bytes, reach).width;

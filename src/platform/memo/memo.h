@@ -2,31 +2,30 @@
 #pragma once
 
 #include "editing/find_options.h"
+#include "platform/memo/memo_changes.h"
+#include "platform/memo/memo_loading.h"
+#include "platform/memo/memo_match_mark.h"
+#include "platform/memo/memo_offers.h"
+#include "platform/memo/memo_stream_selection.h"
+#include "platform/memo/memo_strike_out.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QClipboard>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QFont>
-#include <QPointer>
 #include <QStringList>
 #include <Qsci/qsciscintillabase.h>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
 class QMimeData;
-class QTimer;
 
 namespace platform {
 
 using editing::TFindOptions;
 
-class TMemoTextOffer;
-class TTextLoad;
 class TTextSource;
 
 // The largest text, in bytes after line-break normalisation, that the editor takes. 1 GiB opened
@@ -86,16 +85,16 @@ public:
     // reports a load that lasts; LoadEnded says it ended, after which FinishLoad shows the text
     // or throws what made the load fail.
     void StartLoadText(const QString& fileName);
-    bool IsLoading() const;
+    bool IsLoading() const { return m_loading.IsLoading(); }
     // The running load's file name (empty for another source) and how far it is, in percent.
-    QString LoadFileName() const { return m_loadFileName; }
-    int LoadPercent() const { return m_loadPercent < 0 ? 0 : m_loadPercent; }
+    QString LoadFileName() const { return m_loading.FileName(); }
+    int LoadPercent() const { return m_loading.Percent(); }
     // Waits for the running load to end, if it has not, then shows its text, or throws its error
     // with the editor untouched. Does nothing when no load runs or it was cancelled.
-    void FinishLoad();
+    void FinishLoad() { m_loading.Finish(); }
     // Ends the running load at once, the editor untouched, and emits LoadEnded. A read the system
     // never returns from is left behind on its thread, its result unused.
-    void CancelLoad();
+    void CancelLoad() { m_loading.Cancel(); }
     // LoadText and StartLoadText from any source of bytes (they give these the opened file).
     void LoadFrom(std::unique_ptr<TTextSource> source);
     void StartLoadFrom(std::unique_ptr<TTextSource> source);
@@ -109,8 +108,8 @@ public:
 
     // The indicators the editor draws with: the mark on the last match, which goes with the next
     // edit, search or selection change, and the strike-out line, which Scintilla's styles lack.
-    static constexpr int kMatchIndicator = 8;
-    static constexpr int kStrikeOutIndicator = 9;
+    static constexpr int kMatchIndicator = TMemoMatchMark::kIndicator;
+    static constexpr int kStrikeOutIndicator = TMemoStrikeOut::kIndicator;
 
     QFont Font() const { return font(); }
     QColor FontColor() const { return m_fontColor; }
@@ -142,81 +141,55 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    long sci(unsigned int message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) const;
+    // The set-up, the font and the colours (memo.cpp).
     void configureEditing();
     void configureLook();
     void applyPalette();
     void keepScrollBarsShown();
     void applyFont();
-    void configureMatchMark();
-    bool findFolded(const QString& text, const TFindOptions& options, qsizetype from);
-    void selectMatch(qsizetype start, qsizetype end);
-    void markMatch(qsizetype start, qsizetype end);
-    void clearMatch();
-    void selectionMoved(int updated);
-    void configureStrikeOut();
-    void applyStrikeOut(bool on);
+    // The text (memo_text.cpp).
+    // What belongs to a document rather than to the editor, set for each new document.
+    void setUpDocument();
+    void showDocument(void* document);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;
-    void configureChangeNotices();
-    void configureStreamSelection();
+    // Throws the capacity's failure (file_errors::ThrowTooLarge) unless replacing `replaced`
+    // bytes by `inserted` fits.
+    void checkReplacementFits(qsizetype replaced, qsizetype inserted) const;
+    void checkInsertion(int length);
+    // Search (memo_search.cpp).
+    bool findFolded(const QString& text, const TFindOptions& options, qsizetype from);
+    void selectMatch(qsizetype start, qsizetype end);
+    // The clipboard and the primary selection (memo_clipboard.cpp).
     void pasteFrom(QClipboard::Mode mode);
-    // Puts the selection on the X primary selection, as the clipboard gets a copy.
-    void offerPrimarySelection();
-    // The selection as the clipboard and the primary selection take it, copied only once the
-    // text is about to change (keepOffers).
-    TMemoTextOffer* offerSelection();
-    void keepOffers() noexcept;
     // Pastes the primary selection where the middle button is pressed; false for other events.
     bool middleClickPasted(QEvent* event);
-    void keepStreamSelection();
+    // Keys and events (memo.cpp).
     // Delete with nothing selected: one character after the caret; false when Scintilla should
     // handle the key (a selection, or the end of the text).
     bool deletedCharacterAhead();
-    void noteChangeAhead(int position, int modification, int length);
-    void announcePendingChange();
-    // Throws "Text exceeds memo capacity" unless replacing `replaced` bytes by `inserted` fits.
-    void checkReplacementFits(qsizetype replaced, qsizetype inserted) const;
-    void checkInsertion(int length);
     // Runs an event from the user (a key, a drop), with what it types checked against the
-    // capacity and any failure shown in the error box rather than let escape into Qt.
+    // capacity and any failure reported rather than let escape into Qt.
     bool userEdit(const std::function<bool()>& edit);
-    std::shared_ptr<TTextLoad> newLoad(std::unique_ptr<TTextSource> source);
-    void applyLoad(TTextLoad& load);
-    void pollLoad();
-    void stopWatchingLoad();
-    void showDocument(void* document);
 
-    // Lets a load's worker thread reach the editor to make Scintilla's loader, and no longer once
-    // the editor is gone.
-    struct LoaderLink;
-    std::shared_ptr<LoaderLink> m_loaderLink;
-    std::shared_ptr<TTextLoad> m_load;
-    std::unique_ptr<QObject> m_loadGuard;
-    QTimer* m_loadTimer = nullptr;
-    QElapsedTimer m_loadClock;
-    int m_loadPercent = -1;
-    QString m_loadFileName;
-
-    // A change Scintilla is about to make, announced once it is complete.
-    struct PendingChange {
-        int position;
-        int length;
-        int modification;
-        long lineCountBefore;
-    };
-    std::optional<PendingChange> m_pendingChange;
-    // Offers of the selection not copied yet; the clipboard deletes those it no longer holds.
-    std::vector<QPointer<TMemoTextOffer>> m_offers;
-
+    // Scintilla's messages, sent to this editor.
+    const TScintillaMessages sci{*this};
     QColor m_fontColor;
     // Once a colour is chosen it stays; until then the text follows the theme.
     bool m_fontColorChosen = false;
     qsizetype m_capacity = kMemoCapacity;
     bool m_userEditing = false;
-    bool m_strikeOut = false;
-    qsizetype m_matchStart = -1;
-    qsizetype m_matchEnd = -1;
+
+    // The parts, each keeping its own state and hearing Scintilla's notices for itself. They
+    // hear them in the order they are declared, before any listener outside: the selection is
+    // a stream before the offers and the mark look at it, and the offers keep their text before
+    // the change notices announce the change ahead of it.
+    TMemoStreamSelection m_streamSelection{*this};
+    TMemoOffers m_offers{*this};
+    TMemoChangeNotices m_changes{*this};
+    TMemoMatchMark m_matchMark{*this};
+    TMemoStrikeOut m_strikeOut{*this};
+    TMemoLoading m_loading{*this, [this](void* document) { showDocument(document); }};
 };
 
 } // namespace platform

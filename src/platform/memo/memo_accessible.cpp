@@ -5,6 +5,7 @@
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_characters.h"
 #include "platform/memo/memo_text_boundaries.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QAccessibleWidget>
 #include <optional>
@@ -20,7 +21,8 @@ class TMemoAccessible final : public QAccessibleWidget,
                               public QAccessibleTextInterface,
                               public QAccessibleEditableTextInterface {
 public:
-    explicit TMemoAccessible(TMemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+    explicit TMemoAccessible(TMemo* memo)
+        : QAccessibleWidget(memo, QAccessible::EditableText), sci(*memo) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -32,7 +34,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = send(Sci::SCI_GETREADONLY) == 0;
+        state.editable = sci(Sci::SCI_GETREADONLY) == 0;
         state.readOnly = !state.editable;
         state.multiLine = true;
         state.selectableText = true;
@@ -42,22 +44,22 @@ public:
     // --- selection and caret --------------------------------------------------------------------
 
     int selectionCount() const override {
-        return send(Sci::SCI_GETSELECTIONSTART) != send(Sci::SCI_GETSELECTIONEND) ? 1 : 0;
+        return sci(Sci::SCI_GETSELECTIONSTART) != sci(Sci::SCI_GETSELECTIONEND) ? 1 : 0;
     }
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         *startOffset = *endOffset = 0;
         if (selectionIndex != 0 || selectionCount() == 0)
             return;
-        *startOffset = characters().OffsetOf(send(Sci::SCI_GETSELECTIONSTART));
-        *endOffset = characters().OffsetOf(send(Sci::SCI_GETSELECTIONEND));
+        *startOffset = characters().OffsetOf(sci(Sci::SCI_GETSELECTIONSTART));
+        *endOffset = characters().OffsetOf(sci(Sci::SCI_GETSELECTIONEND));
     }
 
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
         if (selectionIndex != 0)
             return;
-        send(Sci::SCI_SETSEL, static_cast<unsigned long>(characters().PositionOf(startOffset)),
-             characters().PositionOf(endOffset));
+        sci(Sci::SCI_SETSEL, static_cast<unsigned long>(characters().PositionOf(startOffset)),
+            characters().PositionOf(endOffset));
     }
 
     void addSelection(int startOffset, int endOffset) override {
@@ -67,16 +69,16 @@ public:
 
     void removeSelection(int selectionIndex) override {
         if (selectionIndex == 0)
-            send(Sci::SCI_SETEMPTYSELECTION,
-                 static_cast<unsigned long>(send(Sci::SCI_GETCURRENTPOS)));
+            sci(Sci::SCI_SETEMPTYSELECTION,
+                static_cast<unsigned long>(sci(Sci::SCI_GETCURRENTPOS)));
     }
 
     int cursorPosition() const override {
-        return characters().OffsetOf(send(Sci::SCI_GETCURRENTPOS));
+        return characters().OffsetOf(sci(Sci::SCI_GETCURRENTPOS));
     }
 
     void setCursorPosition(int position) override {
-        send(Sci::SCI_GOTOPOS, static_cast<unsigned long>(characters().PositionOf(position)));
+        sci(Sci::SCI_GOTOPOS, static_cast<unsigned long>(characters().PositionOf(position)));
     }
 
     // --- text -----------------------------------------------------------------------------------
@@ -125,28 +127,28 @@ public:
     QRect characterRect(int offset) const override {
         const qsizetype position = characters().PositionOf(offset);
         const QPoint topLeft = pointOf(position);
-        const qsizetype next = send(Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(position));
-        const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+        const qsizetype next = sci(Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(position));
+        const long line = sci(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
         const int height =
-            static_cast<int>(send(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+            static_cast<int>(sci(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
         int width = pointOf(next).x() - topLeft.x();
         if (next == position ||
-            send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(next)) != line)
+            sci(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(next)) != line)
             width = static_cast<int>(
-                send(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, reinterpret_cast<long>(" ")));
+                sci(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, reinterpret_cast<long>(" ")));
         return {memo()->viewport()->mapToGlobal(topLeft), QSize(std::max(width, 1), height)};
     }
 
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = memo()->viewport()->mapFromGlobal(point);
         const long position =
-            send(Sci::SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(local.x()), local.y());
+            sci(Sci::SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(local.x()), local.y());
         return position < 0 ? -1 : characters().OffsetOf(position);
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override {
-        send(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(characters().PositionOf(endIndex)),
-             characters().PositionOf(startIndex));
+        sci(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(characters().PositionOf(endIndex)),
+            characters().PositionOf(startIndex));
     }
 
     // --- editing --------------------------------------------------------------------------------
@@ -161,25 +163,22 @@ public:
         // An ordinary edit, as if typed: undoable, and with the editor's CR LF line breaks.
         const QByteArray bytes = editing::NormaliseLineBreaks(text.toUtf8());
         const TMemoCharacters chars = characters();
-        send(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(chars.PositionOf(startOffset)),
-             chars.PositionOf(endOffset));
-        send(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
-             reinterpret_cast<long>(bytes.constData()));
+        sci(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(chars.PositionOf(startOffset)),
+            chars.PositionOf(endOffset));
+        sci(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+            reinterpret_cast<long>(bytes.constData()));
     }
 
 private:
     TMemo* memo() const { return static_cast<TMemo*>(widget()); }
     TMemoCharacters characters() const { return TMemoCharacters(*memo()); }
 
-    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const {
-        return memo()->SendScintilla(message, wParam, lParam);
+    QPoint pointOf(qsizetype position) const {
+        return {static_cast<int>(sci(Sci::SCI_POINTXFROMPOSITION, 0, static_cast<long>(position))),
+                static_cast<int>(sci(Sci::SCI_POINTYFROMPOSITION, 0, static_cast<long>(position)))};
     }
 
-    QPoint pointOf(qsizetype position) const {
-        return {
-            static_cast<int>(send(Sci::SCI_POINTXFROMPOSITION, 0, static_cast<long>(position))),
-            static_cast<int>(send(Sci::SCI_POINTYFROMPOSITION, 0, static_cast<long>(position)))};
-    }
+    const TScintillaMessages sci;
 };
 
 // Tells a running screen reader what changed in the editor: text put in or taken out, the caret

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/memo/scintilla_messages.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <vector>
-
-class QsciScintillaBase;
 
 namespace platform {
 
@@ -31,12 +31,9 @@ public:
     int LineStart(int line) const;
 
 private:
-    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     qsizetype linePosition(int line) const;
-    // The bytes from `start` on, contiguous in Scintilla's buffer.
-    const char* bytesAt(qsizetype start, qsizetype length) const;
 
-    const QsciScintillaBase& m_editor;
+    TScintillaMessages sci;
 };
 
 } // namespace platform

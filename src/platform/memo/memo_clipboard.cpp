@@ -2,7 +2,8 @@
 // TMemo: the clipboard and the X primary selection follow the same rules. Text goes out with the
 // host's line breaks (LF) and comes in with any line breaks made CR LF; every byte is kept, NUL
 // and bytes that are not UTF-8 included. Scintilla's own primary selection would carry CR LF and
-// its middle-click paste stopped at the first NUL, so both are taken over here.
+// its middle-click paste stopped at the first NUL, so both are taken over here; the offers of
+// the editor's text are memo_offers.h.
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
@@ -13,48 +14,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <memory>
-#include <new>
-#include <vector>
 
 namespace platform {
 
 void TMemo::CopySelection() {
     if (SelLength() == 0)
         return;
-    QGuiApplication::clipboard()->setMimeData(offerSelection());
-}
-
-TMemoTextOffer* TMemo::offerSelection() {
-    auto* offer = new TMemoTextOffer(*this, SelStart(), SelStart() + SelLength());
-    std::erase_if(m_offers, [](const QPointer<TMemoTextOffer>& held) { return held.isNull(); });
-    m_offers.emplace_back(offer);
-    return offer;
-}
-
-void TMemo::keepOffers() noexcept {
-    // The clipboard and the primary selection usually hold the same range: one copy serves both,
-    // a Cut's, taken already, included.
-    const TMemoTextOffer* previous = nullptr;
-    for (const QPointer<TMemoTextOffer>& offer : m_offers) {
-        if (offer && offer->IsKept())
-            previous = offer;
-    }
-    bool lost = false;
-    for (const QPointer<TMemoTextOffer>& offer : m_offers) {
-        if (!offer || offer->IsKept())
-            continue;
-        try {
-            offer->Keep(previous);
-            previous = offer;
-        } catch (const std::bad_alloc&) {
-            // The change is under way and cannot be refused: the copy goes, and the user hears.
-            offer->Withdraw();
-            lost = true;
-        }
-    }
-    m_offers.clear();
-    if (lost)
-        ReportUnhandedCopy();
+    QGuiApplication::clipboard()->setMimeData(m_offers.Offer(SelStart(), SelStart() + SelLength()));
 }
 
 void TMemo::CutSelection() {
@@ -62,7 +28,7 @@ void TMemo::CutSelection() {
         return;
     // The text goes at once, so its copy is taken first: without memory for it, the text and
     // the clipboard stay as they were and the failure is thrown to the error box.
-    std::unique_ptr<TMemoTextOffer> offer(offerSelection());
+    std::unique_ptr<TMemoTextOffer> offer(m_offers.Offer(SelStart(), SelStart() + SelLength()));
     offer->Keep();
     QGuiApplication::clipboard()->setMimeData(offer.release());
     replaceRange(SelStart(), SelStart() + SelLength(), {});
@@ -91,13 +57,6 @@ void TMemo::pasteFrom(QClipboard::Mode mode) {
     const QByteArray text = editing::NormaliseLineBreaks(bytes);
     checkReplacementFits(SelLength(), text.size());
     replaceRange(SelStart(), SelStart() + SelLength(), text);
-}
-
-void TMemo::offerPrimarySelection() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection() || SelLength() == 0)
-        return;
-    clipboard->setMimeData(offerSelection(), QClipboard::Selection);
 }
 
 bool TMemo::middleClickPasted(QEvent* event) {

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TMemo: loading a whole text through Scintilla's document loader, on the caller's thread
-// (LoadText) or on a worker thread while the window goes on painting (StartLoadText).
-//
-// A load builds a new document apart from the editor and swaps it in only once the whole text
-// is there, so a failed or cancelled load leaves the editor exactly as it was, and no load ever
-// shows half a text.
+// The editor's whole text to and from a file: TMemoLoading, and TMemo's load and save commands.
+#include "platform/memo/memo_loading.h"
+
+#include "platform/files/files.h"
 #include "platform/memo/file_source.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
@@ -15,12 +13,20 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSizeGrip>
-#include <QTimer>
 #include <mutex>
 #include <thread>
 
 namespace platform {
 namespace {
+
+// The wait cursor for as long as a file is read or written, taken down on every way out.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
 
 // While a load runs: the wait cursor, the text read-only, and no input to the window but
 // Escape, which cancels the load; painting, the wheel and the scroll bars, the size grip, and
@@ -28,15 +34,13 @@ namespace {
 // Commands are refused rather than queued, so nothing acts on a text about to be replaced.
 class TLoadGuard final : public QObject {
 public:
-    explicit TLoadGuard(TMemo* memo) : m_memo(memo) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        memo->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1);
+    TLoadGuard(TMemo& memo, TMemoLoading& loading) : m_memo(memo), m_loading(loading) {
+        memo.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1);
         qApp->installEventFilter(this);
     }
     ~TLoadGuard() override {
         qApp->removeEventFilter(this);
-        m_memo->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
-        QApplication::restoreOverrideCursor();
+        m_memo.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
     }
     TLoadGuard(const TLoadGuard&) = delete;
     TLoadGuard& operator=(const TLoadGuard&) = delete;
@@ -46,7 +50,7 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && inWindow(receiver)) {
-                m_memo->CancelLoad(); // deletes this guard: return at once
+                m_loading.Cancel(); // deletes this guard: return at once
                 return true;
             }
             return inWindow(receiver);
@@ -75,10 +79,12 @@ protected:
 private:
     bool inWindow(QObject* receiver) const {
         auto* widget = qobject_cast<QWidget*>(receiver);
-        return widget != nullptr && widget->window() == m_memo->window();
+        return widget != nullptr && widget->window() == m_memo.window();
     }
 
-    TMemo* m_memo;
+    const TWaitCursor m_waitCursor;
+    TMemo& m_memo;
+    TMemoLoading& m_loading;
 };
 
 // How often a running load is looked at: its end shows within this, and its progress is smooth.
@@ -88,13 +94,18 @@ constexpr qint64 kQuietLoadMilliseconds = 300;
 
 } // namespace
 
-struct TMemo::LoaderLink {
+struct TMemoLoading::LoaderLink {
     std::mutex mutex;
     TMemo* memo = nullptr;
 };
 
-TMemo::~TMemo() {
-    keepOffers();
+TMemoLoading::TMemoLoading(TMemo& memo, std::function<void(void*)> showDocument)
+    : m_memo(memo), m_showDocument(std::move(showDocument)) {
+    m_timer.setInterval(kLoadPollMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &TMemoLoading::poll);
+}
+
+TMemoLoading::~TMemoLoading() {
     if (m_load)
         m_load->Cancel();
     if (m_loaderLink) {
@@ -104,10 +115,10 @@ TMemo::~TMemo() {
     }
 }
 
-std::shared_ptr<TTextLoad> TMemo::newLoad(std::unique_ptr<TTextSource> source) {
+std::shared_ptr<TTextLoad> TMemoLoading::newLoad(std::unique_ptr<TTextSource> source) {
     if (!m_loaderLink) {
         m_loaderLink = std::make_shared<LoaderLink>();
-        m_loaderLink->memo = this;
+        m_loaderLink->memo = &m_memo;
     }
     // SCI_CREATELOADER makes a free-standing document, touching nothing of the editor, so the
     // worker may ask for it: Scintilla fills the buffer it reserves, a page fault for each
@@ -117,98 +128,81 @@ std::shared_ptr<TTextLoad> TMemo::newLoad(std::unique_ptr<TTextSource> source) {
         if (link->memo == nullptr)
             return nullptr;
         return reinterpret_cast<Scintilla::ILoader*>(
-            link->memo->SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(bytes),
-                                      static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+            TScintillaMessages(*link->memo)(QsciScintillaBase::SCI_CREATELOADER, bytes,
+                                            QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE));
     };
-    return std::make_shared<TTextLoad>(std::move(source), makeLoader, HeldText(*this), Capacity());
+    return std::make_shared<TTextLoad>(std::move(source), makeLoader, HeldText(m_memo),
+                                       m_memo.Capacity());
 }
 
-void TMemo::LoadText(const QString& fileName) {
-    LoadFrom(std::make_unique<TFileSource>(fileName, Capacity()));
-}
-
-void TMemo::StartLoadText(const QString& fileName) {
-    StartLoadFrom(std::make_unique<TFileSource>(fileName, Capacity()));
-    m_loadFileName = fileName;
-}
-
-void TMemo::LoadFrom(std::unique_ptr<TTextSource> source) {
-    CancelLoad();
+void TMemoLoading::Load(std::unique_ptr<TTextSource> source) {
+    Cancel();
     const std::shared_ptr<TTextLoad> load = newLoad(std::move(source));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    load->Run(); // never throws: a failure is kept for applyLoad
-    QApplication::restoreOverrideCursor();
-    applyLoad(*load);
+    {
+        const TWaitCursor busy;
+        load->Run(); // never throws: a failure is kept for apply
+    }
+    apply(*load);
 }
 
-void TMemo::StartLoadFrom(std::unique_ptr<TTextSource> source) {
-    CancelLoad();
+void TMemoLoading::Start(std::unique_ptr<TTextSource> source, const QString& fileName) {
+    Cancel();
     m_load = newLoad(std::move(source));
-    m_loadGuard = std::make_unique<TLoadGuard>(this);
+    m_guard = std::make_unique<TLoadGuard>(m_memo, *this);
     // The thread owns its share of the load: abandoned by a cancel, it ends on its own.
     std::thread([load = m_load] { load->Run(); }).detach();
-    if (m_loadTimer == nullptr) {
-        m_loadTimer = new QTimer(this);
-        m_loadTimer->setInterval(kLoadPollMilliseconds);
-        connect(m_loadTimer, &QTimer::timeout, this, &TMemo::pollLoad);
-    }
-    m_loadTimer->start();
-    m_loadClock.start();
-    m_loadPercent = -1;
-    m_loadFileName.clear();
+    m_timer.start();
+    m_clock.start();
+    m_percent = -1;
+    m_fileName = fileName;
 }
 
-bool TMemo::IsLoading() const {
-    return m_load != nullptr;
-}
-
-void TMemo::pollLoad() {
+void TMemoLoading::poll() {
     if (!m_load)
-        return stopWatchingLoad();
+        return stopWatching();
     if (m_load->Finished()) {
         // The window takes input again whether or not a listener shows the result.
-        stopWatchingLoad();
-        emit LoadEnded();
+        stopWatching();
+        emit m_memo.LoadEnded();
         return;
     }
-    if (m_loadClock.elapsed() < kQuietLoadMilliseconds)
+    if (m_clock.elapsed() < kQuietLoadMilliseconds)
         return;
     const int percent = m_load->Percent();
-    if (percent != m_loadPercent) {
-        m_loadPercent = percent;
-        emit LoadProgress(percent);
+    if (percent != m_percent) {
+        m_percent = percent;
+        emit m_memo.LoadProgress(percent);
     }
 }
 
-void TMemo::stopWatchingLoad() {
-    if (m_loadTimer != nullptr)
-        m_loadTimer->stop();
-    m_loadGuard.reset();
+void TMemoLoading::stopWatching() {
+    m_timer.stop();
+    m_guard.reset();
 }
 
-void TMemo::FinishLoad() {
+void TMemoLoading::Finish() {
     if (!m_load)
         return;
     const std::shared_ptr<TTextLoad> load = std::move(m_load);
     m_load.reset();
     load->WaitFinished(-1);
-    stopWatchingLoad();
-    applyLoad(*load);
+    stopWatching();
+    apply(*load);
 }
 
-void TMemo::CancelLoad() {
+void TMemoLoading::Cancel() {
     if (!m_load)
         return;
     m_load->Cancel();
     m_load.reset();
-    stopWatchingLoad();
-    emit LoadEnded();
+    stopWatching();
+    emit m_memo.LoadEnded();
 }
 
-void TMemo::applyLoad(TTextLoad& load) {
+void TMemoLoading::apply(TTextLoad& load) {
     switch (load.Result()) {
     case TTextLoad::Outcome::Loaded:
-        showDocument(load.TakeDocument());
+        m_showDocument(load.TakeDocument());
         break;
     case TTextLoad::Outcome::Failed:
         std::rethrow_exception(load.Error());
@@ -219,44 +213,26 @@ void TMemo::applyLoad(TTextLoad& load) {
     }
 }
 
-void TMemo::showDocument(void* document) {
-    const bool characterIndex = sci(SCI_GETLINECHARACTERINDEX) != SC_LINECHARACTERINDEX_NONE;
-    const long oldLength = sci(SCI_GETLENGTH);
-    const long oldLines = sci(SCI_GETLINECOUNT);
-    setUpdatesEnabled(false);
-    keepOffers(); // the old text goes with its document
-    // Listeners hear of the swap as of the deletion of the old text and the insertion of the
-    // new, as when the text is set; Scintilla itself says nothing of a new document.
-    announcePendingChange();
-    if (oldLength > 0) {
-        emit SCN_MODIFIED(0, SC_MOD_BEFOREDELETE, nullptr, static_cast<int>(oldLength), 0, 0, 0, 0,
-                          0, 0);
-        m_pendingChange.reset();
-    }
-    sci(SCI_SETDOCPOINTER, 0, reinterpret_cast<std::intptr_t>(document));
-    sci(SCI_RELEASEDOCUMENT, 0, reinterpret_cast<std::intptr_t>(document));
-    if (oldLength > 0)
-        emit SCN_MODIFIED(0, SC_MOD_DELETETEXT, nullptr, static_cast<int>(oldLength),
-                          static_cast<int>(1 - oldLines), 0, 0, 0, 0, 0);
-    // What belongs to a document rather than to the editor, set as for the first one.
-    sci(SCI_SETCODEPAGE, SC_CP_UTF8);
-    sci(SCI_SETEOLMODE, SC_EOL_CRLF);
-    if (characterIndex)
-        sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
-    sci(SCI_SETUNDOCOLLECTION, 1);
-    sci(SCI_EMPTYUNDOBUFFER);
-    sci(SCI_SETSCROLLWIDTH, 1);
-    sci(SCI_SETEMPTYSELECTION, 0);
-    sci(SCI_SCROLLCARET);
-    const long length = sci(SCI_GETLENGTH);
-    if (length > 0) {
-        const auto* text = reinterpret_cast<const char*>(sci(SCI_GETRANGEPOINTER, 0, length));
-        emit SCN_MODIFIED(0, SC_MOD_INSERTTEXT, text, static_cast<int>(length),
-                          static_cast<int>(sci(SCI_GETLINECOUNT) - 1), 0, 0, 0, 0, 0);
-    }
-    if (oldLength > 0 || length > 0)
-        emit SCEN_CHANGE();
-    setUpdatesEnabled(true);
+void TMemo::LoadText(const QString& fileName) {
+    LoadFrom(std::make_unique<TFileSource>(fileName, Capacity()));
+}
+
+void TMemo::StartLoadText(const QString& fileName) {
+    m_loading.Start(std::make_unique<TFileSource>(fileName, Capacity()), fileName);
+}
+
+void TMemo::LoadFrom(std::unique_ptr<TTextSource> source) {
+    m_loading.Load(std::move(source));
+}
+
+void TMemo::StartLoadFrom(std::unique_ptr<TTextSource> source) {
+    m_loading.Start(std::move(source));
+}
+
+void TMemo::SaveText(const QString& fileName) const {
+    const TWaitCursor busy;
+    // The bytes exactly as the editor holds them: no conversion of any kind.
+    SaveScriptFile(fileName, HeldText(*this));
 }
 
 } // namespace platform

@@ -3,11 +3,12 @@
 
 #include "editing/line_breaks.h"
 #include "platform/files/exceptions.h"
+#include "platform/files/failure_report.h"
 #include "platform/files/file_errors.h"
+#include "platform/memo/scintilla_messages.h"
 #include "platform/memo/utf8_reader.h"
-#include "platform/shell/application.h"
 
-#include <Qsci/qsciscintillabase.h>
+#include <QCoreApplication>
 #include <new>
 
 namespace platform {
@@ -83,15 +84,10 @@ void TMemoTextOffer::Withdraw() noexcept {
 QByteArrayView TMemoTextOffer::bytes() const {
     if (m_editor == nullptr)
         return m_kept;
-    // Only the range is made contiguous: asking for the whole text would move Scintilla's gap
-    // to the end, and the next change would move it back through all the bytes after it.
-    const qsizetype length = m_end - m_start;
-    if (m_end > m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+    const TScintillaMessages sci(*m_editor);
+    if (m_end > sci(QsciScintillaBase::SCI_GETLENGTH))
         return {};
-    return {reinterpret_cast<const char*>(m_editor->SendScintilla(
-                QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(m_start),
-                static_cast<long>(length))),
-            length};
+    return {sci.Range(m_start, m_end - m_start), m_end - m_start};
 }
 
 QStringList TMemoTextOffer::formats() const {
@@ -142,7 +138,7 @@ void ReportUnhandedCopy() noexcept {
         qApp,
         [] {
             g_unhandedCopyReported = false;
-            TApplication::HandleException(EOutOfResources(file_errors::TooLargeText()));
+            ReportFailure(EOutOfResources(file_errors::TooLargeText()));
         },
         Qt::QueuedConnection);
 }

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TMemo: finding text, and the mark that keeps the last match visible while the find dialog
-// has the focus (the editor hides its own selection then).
+// TMemo: finding text; the match found is selected and marked (memo_match_mark.h).
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/memo_held_text.h"
 #include "platform/memo/utf8_reader.h"
 
-#include <QGuiApplication>
 #include <QList>
-#include <QPalette>
 
 namespace platform {
 namespace {
-
-int bgr(const QColor& color) {
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
 
 // Scintilla, when it ignores case, folds ASCII letters only. Text holding any other letter with
 // a case is searched by the code below instead, with Unicode case folding.
@@ -40,22 +34,6 @@ qsizetype foldedMatchEnd(QByteArrayView bytes, qsizetype at, const QList<char32_
 }
 
 } // namespace
-
-void TMemo::configureMatchMark() {
-    // A translucent box in the selection colour, drawn under the text.
-    const QColor highlight =
-        QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
-    sci(SCI_INDICSETSTYLE, kMatchIndicator, INDIC_FULLBOX);
-    sci(SCI_INDICSETFORE, kMatchIndicator, bgr(highlight));
-    sci(SCI_INDICSETALPHA, kMatchIndicator, 110);
-    sci(SCI_INDICSETOUTLINEALPHA, kMatchIndicator, 220);
-    sci(SCI_INDICSETUNDER, kMatchIndicator, 1);
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int modification) {
-        if (modification & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
-            clearMatch();
-    });
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &TMemo::selectionMoved);
-}
 
 bool TMemo::FindText(const QString& text, const TFindOptions& options) {
     // The text may hold line breaks of any kind; the editor's are CR LF.
@@ -88,8 +66,7 @@ bool TMemo::findFolded(const QString& text, const TFindOptions& options, qsizety
     for (const char32_t c : needle.toUcs4())
         folded.append(QChar::toCaseFolded(c));
     // One contiguous view of the text, without copying it.
-    const QByteArrayView bytes(reinterpret_cast<const char*>(sci(SCI_GETCHARACTERPOINTER)),
-                               TextLength());
+    const QByteArrayView bytes = HeldText(*this);
     // The end of a match starting at start that obeys the options, or -1.
     const auto matchEnd = [&](qsizetype start) {
         const qsizetype end = foldedMatchEnd(bytes, start, folded);
@@ -114,31 +91,7 @@ void TMemo::selectMatch(qsizetype start, qsizetype end) {
     sci(SCI_SETSEL, static_cast<std::uintptr_t>(start), end);
     // The whole match in view if it fits, its start in any case.
     sci(SCI_SCROLLRANGE, static_cast<std::uintptr_t>(end), start);
-    markMatch(start, end);
-}
-
-void TMemo::markMatch(qsizetype start, qsizetype end) {
-    clearMatch();
-    sci(SCI_SETINDICATORCURRENT, kMatchIndicator);
-    sci(SCI_INDICATORFILLRANGE, static_cast<std::uintptr_t>(start), end - start);
-    m_matchStart = start;
-    m_matchEnd = end;
-}
-
-void TMemo::clearMatch() {
-    // Cheap when there is no mark, which is every keystroke but the first after a search.
-    if (m_matchStart < 0)
-        return;
-    sci(SCI_SETINDICATORCURRENT, kMatchIndicator);
-    sci(SCI_INDICATORCLEARRANGE, 0, TextLength());
-    m_matchStart = m_matchEnd = -1;
-}
-
-void TMemo::selectionMoved(int updated) {
-    // A mark on text the user has moved away from would look like a selection that is not there.
-    if ((updated & SC_UPDATE_SELECTION) && m_matchStart >= 0 &&
-        (SelStart() != m_matchStart || SelStart() + SelLength() != m_matchEnd))
-        clearMatch();
+    m_matchMark.Mark(start, end);
 }
 
 } // namespace platform

@@ -13,12 +13,6 @@
 #include <vector>
 
 namespace platform {
-namespace {
-
-// Room left free after the text, so that the first key typed does not copy the whole buffer.
-constexpr qint64 kRoomToType = qint64{1} << 20;
-
-} // namespace
 
 TTextLoad::TTextLoad(std::unique_ptr<TTextSource> source, LoaderFactory makeLoader,
                      QByteArrayView shown, qint64 capacity)

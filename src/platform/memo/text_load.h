@@ -16,6 +16,10 @@ class ILoader;
 
 namespace platform {
 
+// Free space left in the editor's buffer after a whole text set or loaded: a full buffer would be
+// copied whole, page by page, on the first key typed.
+inline constexpr qint64 kRoomToType = qint64{1} << 20;
+
 // Where a load's bytes come from: an opened file, or in the tests a source that fails on cue.
 class TTextSource {
 public:

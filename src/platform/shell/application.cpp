@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/application.h"
 
-#include "platform/files/exceptions.h"
-#include "platform/files/file_errors.h"
+#include "platform/files/failure_report.h"
 #include "platform/shell/message_box.h"
 
 #include <QEvent>
@@ -12,7 +11,6 @@
 #include <QWindow>
 #include <cxxabi.h>
 #include <memory>
-#include <new>
 #include <typeinfo>
 
 namespace platform {
@@ -55,7 +53,10 @@ QString ApplicationTitleFromPath(QStringView executablePath) {
     return name.left(1).toString() + name.mid(1).toString().toLower();
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // A failure raised below the forms, where no handler catches it, shows in the error box too.
+    SetFailureReporter(HandleException);
+}
 
 QString TApplication::Title() {
     return ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
@@ -117,18 +118,7 @@ int TApplication::Run(QWidget* mainForm, const std::function<void()>& afterShow)
 }
 
 void TApplication::Guard(const std::function<void()>& handler) noexcept {
-    try {
-        handler();
-    } catch (const std::bad_alloc&) {
-        // Memory runs out only when the text grows too large to handle: say so in the words of
-        // the other text limits, never with the library's own name for the failure.
-        HandleException(EOutOfResources(file_errors::TooLargeText()));
-    } catch (const std::exception& error) {
-        HandleException(error);
-    } catch (...) {
-        HandleException(
-            std::runtime_error(translate("platform::TApplication", "Unknown error").toStdString()));
-    }
+    RunCatchingFailures(handler, HandleException);
 }
 
 void TApplication::HandleException(const std::exception& error) noexcept {

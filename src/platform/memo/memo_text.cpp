@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TMemo: the text and the selection, the edits the program makes, a new document shown whole,
+// and the capacity every edit is held to.
+#include "platform/files/file_errors.h"
+#include "platform/memo/memo.h"
+#include "platform/memo/text_load.h"
+
+#include <QApplication>
+
+namespace platform {
+
+QByteArray TMemo::Text() const {
+    return rangeText(0, TextLength());
+}
+
+qsizetype TMemo::TextLength() const {
+    return sci(SCI_GETLENGTH);
+}
+
+QByteArray TMemo::rangeText(qsizetype start, qsizetype end) const {
+    if (end <= start)
+        return {};
+    return QByteArray(sci.Range(start, end - start), end - start);
+}
+
+void TMemo::SetText(QByteArrayView text) {
+    sci(SCI_SETUNDOCOLLECTION, 0);
+    sci(SCI_CLEARALL);
+    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
+    sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
+        reinterpret_cast<std::intptr_t>(text.data()));
+    sci(SCI_SETUNDOCOLLECTION, 1);
+    sci(SCI_EMPTYUNDOBUFFER);
+    sci(SCI_SETEMPTYSELECTION, 0);
+    sci(SCI_SCROLLCARET);
+    m_changes.AnnouncePending();
+}
+
+QStringList TMemo::Lines() const {
+    QStringList lines = QString::fromUtf8(Text()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TMemo::SetLines(const QStringList& lines) {
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toUtf8() + "\r\n";
+    SetText(text);
+}
+
+qsizetype TMemo::SelStart() const {
+    return sci(SCI_GETSELECTIONSTART);
+}
+
+qsizetype TMemo::SelLength() const {
+    return sci(SCI_GETSELECTIONEND) - SelStart();
+}
+
+void TMemo::SetSelection(qsizetype start, qsizetype length) {
+    sci(SCI_SETSEL, static_cast<std::uintptr_t>(start), start + length);
+}
+
+void TMemo::SelectAll() {
+    // Scintilla's own Select All has QScintilla copy the whole text twice for the X primary
+    // selection (seconds for a 256 MiB script); SCI_SETSELECTION sets the same selection without
+    // that, and the selection is then offered as any other, copied only if the text changes.
+    sci(SCI_SETSELECTION, 0, sci(SCI_GETLENGTH));
+    emit SCN_UPDATEUI(SC_UPDATE_SELECTION);
+}
+
+QByteArray TMemo::SelText() const {
+    return rangeText(SelStart(), SelStart() + SelLength());
+}
+
+void TMemo::ClearText() {
+    SetText({});
+}
+
+void TMemo::replaceRange(qsizetype start, qsizetype end, QByteArrayView text) {
+    sci(SCI_SETTARGETRANGE, static_cast<std::uintptr_t>(start), end);
+    // Scintilla asserts on a null text even when its length is 0, as when cutting.
+    const char* bytes = text.isEmpty() ? "" : text.data();
+    sci(SCI_REPLACETARGET, static_cast<std::uintptr_t>(text.size()),
+        reinterpret_cast<std::intptr_t>(bytes));
+    sci(SCI_SETEMPTYSELECTION, static_cast<std::uintptr_t>(start + text.size()));
+    sci(SCI_SCROLLCARET);
+    m_changes.AnnouncePending();
+}
+
+void TMemo::ReplaceSelection(QByteArrayView text) {
+    checkReplacementFits(SelLength(), text.size());
+    // The replacement is not undoable, and the history before it no longer fits the text, so
+    // the undo history goes with it.
+    sci(SCI_SETUNDOCOLLECTION, 0);
+    replaceRange(SelStart(), SelStart() + SelLength(), text);
+    sci(SCI_SETUNDOCOLLECTION, 1);
+    sci(SCI_EMPTYUNDOBUFFER);
+}
+
+bool TMemo::CanUndo() const {
+    return sci(SCI_CANUNDO) != 0;
+}
+
+void TMemo::setUpDocument() {
+    sci(SCI_SETCODEPAGE, SC_CP_UTF8);
+    // Return inserts CR LF, the line break of every script this editor writes.
+    sci(SCI_SETEOLMODE, SC_EOL_CRLF);
+}
+
+void TMemo::showDocument(void* document) {
+    const bool characterIndex = sci(SCI_GETLINECHARACTERINDEX) != SC_LINECHARACTERINDEX_NONE;
+    const long oldLength = sci(SCI_GETLENGTH);
+    const long oldLines = sci(SCI_GETLINECOUNT);
+    setUpdatesEnabled(false);
+    m_offers.KeepAll(); // the old text goes with its document
+    // Listeners hear of the swap as of the deletion of the old text and the insertion of the
+    // new, as when the text is set; Scintilla itself says nothing of a new document.
+    m_changes.AnnouncePending();
+    if (oldLength > 0) {
+        emit SCN_MODIFIED(0, SC_MOD_BEFOREDELETE, nullptr, static_cast<int>(oldLength), 0, 0, 0, 0,
+                          0, 0);
+        m_changes.ForgetPending();
+    }
+    sci(SCI_SETDOCPOINTER, 0, reinterpret_cast<std::intptr_t>(document));
+    sci(SCI_RELEASEDOCUMENT, 0, reinterpret_cast<std::intptr_t>(document));
+    if (oldLength > 0)
+        emit SCN_MODIFIED(0, SC_MOD_DELETETEXT, nullptr, static_cast<int>(oldLength),
+                          static_cast<int>(1 - oldLines), 0, 0, 0, 0, 0);
+    setUpDocument();
+    if (characterIndex)
+        sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
+    sci(SCI_SETUNDOCOLLECTION, 1);
+    sci(SCI_EMPTYUNDOBUFFER);
+    sci(SCI_SETSCROLLWIDTH, 1);
+    sci(SCI_SETEMPTYSELECTION, 0);
+    sci(SCI_SCROLLCARET);
+    const long length = sci(SCI_GETLENGTH);
+    if (length > 0)
+        emit SCN_MODIFIED(0, SC_MOD_INSERTTEXT, sci.Range(0, length), static_cast<int>(length),
+                          static_cast<int>(sci(SCI_GETLINECOUNT) - 1), 0, 0, 0, 0, 0);
+    if (oldLength > 0 || length > 0)
+        emit SCEN_CHANGE();
+    setUpdatesEnabled(true);
+}
+
+// The capacity holds for every way the text grows. A paste or a replacement that would take the
+// text past it is refused as a whole, with the editor unchanged; typing, an input method or a
+// drop at the capacity is refused with a beep, as an edit control does when full.
+void TMemo::checkReplacementFits(qsizetype replaced, qsizetype inserted) const {
+    if (inserted - replaced > m_capacity - TextLength())
+        file_errors::ThrowTooLarge();
+}
+
+void TMemo::checkInsertion(int length) {
+    if (!m_userEditing || qsizetype{length} <= m_capacity - TextLength())
+        return;
+    sci(SCI_CHANGEINSERTION, 0, reinterpret_cast<std::intptr_t>(""));
+    QApplication::beep();
+}
+
+} // namespace platform
