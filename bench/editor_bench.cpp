@@ -127,9 +127,11 @@ void Repeat(Editor& editor, const QString& file, const char* where, Action actio
     editor.paints.Repaint();
     for (int i = 0; i < kRepeats; ++i) {
         const bench::Stopwatch watch;
+        const bench::CpuStopwatch cpu;
         action();
         editor.paints.Repaint();
         bench::Report("ms", watch.Milliseconds());
+        bench::Report("cpu_ms", cpu.Milliseconds());
     }
     bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
 }

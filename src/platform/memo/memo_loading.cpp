@@ -6,6 +6,7 @@
 // is there, so a failed or cancelled load leaves the editor exactly as it was, and no load ever
 // shows half a text.
 #include "platform/memo/file_source.h"
+#include "platform/memo/long_line_styles.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
 #include "platform/memo/scintilla_loader.h"
@@ -116,9 +117,12 @@ std::shared_ptr<TTextLoad> TMemo::newLoad(std::unique_ptr<TTextSource> source) {
         const std::lock_guard lock(link->mutex);
         if (link->memo == nullptr)
             return nullptr;
-        return reinterpret_cast<Scintilla::ILoader*>(
-            link->memo->SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(bytes),
-                                      static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE)));
+        // A style byte per character only where the memory is small beside the text's own.
+        const long options = bytes <= TLongLineStyles::kStyledDocumentLimit
+                                 ? SC_DOCUMENTOPTION_DEFAULT
+                                 : SC_DOCUMENTOPTION_STYLES_NONE;
+        return reinterpret_cast<Scintilla::ILoader*>(link->memo->SendScintilla(
+            SCI_CREATELOADER, static_cast<unsigned long>(bytes), options));
     };
     return std::make_shared<TTextLoad>(std::move(source), makeLoader, HeldText(*this), Capacity());
 }

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <vector>
+
+class QsciScintillaBase;
+
+namespace platform {
+
+// Styles the editor's text as Scintilla asks for it. The text has one look, so every line gets
+// style 0, except a long line (a base64 image, minified code): Scintilla lays a changed line out
+// whole and would measure all of it again on every key, so a long line is cut into short runs of
+// styles that look exactly alike (long_line_runs.h), whose widths the position cache keeps, and
+// the cache is made large enough for the longest such line. In a document without styles (a
+// large one) nothing is stored and the text is only marked styled, which spares Scintilla asking
+// again before every paint.
+class TLongLineStyles : public QObject {
+public:
+    explicit TLongLineStyles(QsciScintillaBase* editor);
+
+    // Lines at least this long are cut into runs.
+    static constexpr long kLongLine = 1024;
+    // Documents loaded up to this size keep a style byte per character, so that their long
+    // lines can be cut into runs; a larger one would pay a byte per byte for it.
+    static constexpr std::size_t kStyledDocumentLimit = std::size_t{16} << 20;
+    // The position cache holds this many runs at least (Scintilla's default is 1024).
+    static constexpr long kLeastCachedRuns = 16384;
+    // Places in the position cache for each run of the longest line.
+    static constexpr long kCacheRoomPerRun = 4;
+
+private:
+    void styleTo(long position);
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+
+    QsciScintillaBase* m_editor;
+    std::vector<char> m_styles;
+    long m_cachedRuns = kLeastCachedRuns;
+};
+
+} // namespace platform
