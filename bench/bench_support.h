@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 namespace bench {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 namespace platform {
 
@@ -11,25 +10,32 @@ namespace platform {
 // their style. Scintilla ends a run wherever the style changes, so each run gets one of three
 // styles that look exactly alike, never the style of the run before it.
 //
-// Where a run ends depends only on the few bytes before that place and on how long the run is
+// Where a run ends depends only on the four bytes before that place and on how long the run is
 // already, never on how far it lies from the start of the line; the style of a run depends only
 // on those bytes and on the style before it, through a chain that ends within a few runs. So a
 // character typed into the line changes the runs around it and no others: every other run is
-// found in the cache again.
+// found in the cache again. Runs are as long as the cache allows, give or take a few bytes,
+// since every run costs a lookup on each key and a text layout the first time.
 //
-// A run ends only before the start of a character, and by preference before an ASCII byte, so
-// that no character and no combining mark after a letter is ever measured apart from its start.
+// A run ends only before the start of a character (as the editor reads UTF-8). By choice it ends
+// before an ASCII byte that is not a letter (where Scintilla's own runs end too, so letters a
+// font kerns or joins stay together), or before one letter in four; before any other character
+// only when that character would not fit.
 namespace long_line_runs {
 
 inline constexpr int kStyleCount = 3;
-// Shorter than the longest run the position cache keeps, with room for the bytes of one more
-// character of up to four bytes.
-inline constexpr std::size_t kLongestRun = 28;
-inline constexpr std::size_t kShortestRun = 14;
+// The position cache keeps runs shorter than 30 bytes.
+inline constexpr std::size_t kLongestRun = 29;
+// Runs end by choice from this length on: the later, the longer the runs, the wider the window
+// of places two cuttings of the same bytes may agree on, the sooner they meet after an edit.
+inline constexpr std::size_t kShortestRun = 24;
 
-// Writes the style (0, 1 or 2) of each of the `length` bytes of `text` to `styles`; returns how
-// many runs there are.
-std::size_t StyleRuns(const char* text, std::size_t length, char* styles);
+// Styles bytes `from` to `length` of a line of `length` bytes: writes the style (0, 1 or 2) of
+// byte `from + i` to `styles[i]`. `from` must start a run of the line's cutting (0, or a place
+// where the style changes), whose style is `style`; the result is then the same as styling the
+// line from its start. Returns how many runs start at or after `from`.
+std::size_t StyleRuns(const char* line, std::size_t length, std::size_t from, char style,
+                      char* styles);
 
 } // namespace long_line_runs
 } // namespace platform

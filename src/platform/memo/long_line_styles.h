@@ -20,6 +20,11 @@ class TLongLineStyles : public QObject {
 public:
     explicit TLongLineStyles(QsciScintillaBase* editor);
 
+    // Styles the lines on screen now, before anything lays them out: a new text's long line
+    // would otherwise be measured once in Scintilla's own runs (to place the caret) and again in
+    // these.
+    void StyleShownLines();
+
     // Lines at least this long are cut into runs.
     static constexpr long kLongLine = 1024;
     // Documents loaded up to this size keep a style byte per character, so that their long
@@ -27,11 +32,17 @@ public:
     static constexpr std::size_t kStyledDocumentLimit = std::size_t{16} << 20;
     // The position cache holds this many runs at least (Scintilla's default is 1024).
     static constexpr long kLeastCachedRuns = 16384;
-    // Places in the position cache for each run of the longest line.
+    // Places in the position cache for each run of the longest line: the cache looks for a run
+    // in two places only, and a run pushed out by another would be measured again on every key.
     static constexpr long kCacheRoomPerRun = 4;
 
 private:
     void styleTo(long position);
+    // Where styling the line from `lineStart` may resume, at or before `endStyled`, and the
+    // style of the run that starts there.
+    long resumePoint(long lineStart, long endStyled, char& style) const;
+    void styleLongLine(long lineStart, long from, char style, long lineEnd);
+    void makeRoomInCache(std::size_t runs);
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     QsciScintillaBase* m_editor;

@@ -46,7 +46,7 @@ void TMemo::configureEditing() {
     const long document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_DEFAULT);
     sci(SCI_SETDOCPOINTER, 0, document);
     sci(SCI_RELEASEDOCUMENT, 0, document);
-    new TLongLineStyles(this);
+    m_longLineStyles = new TLongLineStyles(this);
 
     sci(SCI_SETCODEPAGE, SC_CP_UTF8);
     // Return inserts CR LF, the line break of every script this editor writes.
@@ -158,6 +158,7 @@ void TMemo::SetText(QByteArrayView text) {
     sci(SCI_SETUNDOCOLLECTION, 1);
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETEMPTYSELECTION, 0);
+    m_longLineStyles->StyleShownLines();
     sci(SCI_SCROLLCARET);
     announcePendingChange();
 }

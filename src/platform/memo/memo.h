@@ -25,6 +25,7 @@ namespace platform {
 
 using editing::TFindOptions;
 
+class TLongLineStyles;
 class TMemoTextOffer;
 class TTextLoad;
 class TTextSource;
@@ -208,6 +209,8 @@ private:
     std::optional<PendingChange> m_pendingChange;
     // Offers of the selection not copied yet; the clipboard deletes those it no longer holds.
     std::vector<QPointer<TMemoTextOffer>> m_offers;
+    // Cuts long lines into runs the position cache keeps; a child of the editor.
+    TLongLineStyles* m_longLineStyles = nullptr;
 
     QColor m_fontColor;
     // Once a colour is chosen it stays; until then the text follows the theme.

@@ -251,6 +251,7 @@ void TMemo::showDocument(void* document) {
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETEMPTYSELECTION, 0);
+    m_longLineStyles->StyleShownLines();
     sci(SCI_SCROLLCARET);
     const long length = sci(SCI_GETLENGTH);
     if (length > 0) {
