@@ -33,7 +33,8 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY
 mkdir -m 700 "$work/runtime"
 
-line() { head -c $(($1 * 3 / 4 + 3)) /dev/urandom | base64 -w0 | head -c "$1" >"$2"; }
+# Base64 of random bytes: $1 is a multiple of 4, so the text is exactly $1 bytes.
+line() { head -c $(($1 / 4 * 3)) /dev/urandom | base64 -w0 >"$2"; }
 line 65536 "$work/64k.txt"
 line 1048576 "$work/1m.txt"
 line 10000000 "$work/10m.txt"
