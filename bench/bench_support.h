@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 namespace bench {
@@ -25,6 +26,21 @@ public:
 
 private:
     std::chrono::steady_clock::time_point m_start;
+};
+
+// The processor time this process spent, all threads: what a key costs on a loaded machine too.
+class CpuStopwatch {
+public:
+    CpuStopwatch() : m_start(Now()) {}
+    double Milliseconds() const { return (Now() - m_start) * 1e3; }
+
+private:
+    static double Now() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+    double m_start;
 };
 
 // A value of /proc/self/status in KiB: "VmRSS" now, "VmHWM" the peak so far.

@@ -70,6 +70,7 @@ void WaitForLoad(const platform::TMemo& memo) {
 void Open(Editor& editor, const QString& file) {
     const long rssBefore = bench::StatusKib("VmRSS");
     const bench::Stopwatch watch;
+    const bench::CpuStopwatch cpu;
     double gap = 0;
     {
         const PaintGaps gaps(&editor.memo);
@@ -81,6 +82,7 @@ void Open(Editor& editor, const QString& file) {
     bench::TypeKey(&editor.memo, Qt::Key_Down, {});
     editor.paints.Repaint();
     bench::Report("ms", watch.Milliseconds());
+    bench::Report("cpu_ms", cpu.Milliseconds());
     bench::Report("rss_before_kib", static_cast<double>(rssBefore));
     bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
     bench::Report("text_bytes", static_cast<double>(editor.memo.TextLength()));
@@ -127,9 +129,11 @@ void Repeat(Editor& editor, const QString& file, const char* where, Action actio
     editor.paints.Repaint();
     for (int i = 0; i < kRepeats; ++i) {
         const bench::Stopwatch watch;
+        const bench::CpuStopwatch cpu;
         action();
         editor.paints.Repaint();
         bench::Report("ms", watch.Milliseconds());
+        bench::Report("cpu_ms", cpu.Milliseconds());
     }
     bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
 }

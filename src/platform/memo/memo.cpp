@@ -24,20 +24,11 @@ TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
 TMemo::~TMemo() = default;
 
 void TMemo::configureEditing() {
-    // A document without per-character styles: no style byte per character, no styling pass.
-    const long document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
+    // A text of one look needs no style byte per character, except for its long lines.
+    const long document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_DEFAULT);
     sci(SCI_SETDOCPOINTER, 0, document);
     sci(SCI_RELEASEDOCUMENT, 0, document);
     setUpDocument();
-    // Nothing ever styles such a text, so Scintilla would ask for styling before every paint and
-    // take each request for a change of style: every line on screen compared byte by byte with
-    // its cached layout again (a third of the processor time a caret blinking at the end of a
-    // 10 MB line costs). Saying the text is styled as far as asked spares that check.
-    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int position) {
-        const long styled = sci(SCI_GETENDSTYLED);
-        sci(SCI_STARTSTYLING, static_cast<std::uintptr_t>(styled));
-        sci(SCI_SETSTYLING, static_cast<std::uintptr_t>(std::max(position - styled, 0L)), 0);
-    });
 
     // Only what the user types or drops is checked here: the program's own changes are measured
     // before they are made, and a load has been measured against the capacity already.
@@ -75,10 +66,10 @@ void TMemo::configureLook() {
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
     // Long lines (a base64 image, minified code in a heredoc) are measured once, not on every
-    // paint and key: the lines on screen keep their layout, and the measured widths of up to
-    // 16384 runs of text are remembered, so a key re-measures only the runs it changed.
+    // paint and key: the lines on screen keep their layout, and the measured widths of short runs
+    // of text are remembered (sized by the long-line styles), so a key re-measures only the runs
+    // it changed.
     sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
-    sci(SCI_SETPOSITIONCACHE, 16384);
     m_fontColor = palette().color(QPalette::WindowText);
     applyPalette();
     keepScrollBarsShown();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editing/find_options.h"
+#include "platform/memo/long_line_styles.h"
 #include "platform/memo/memo_changes.h"
 #include "platform/memo/memo_loading.h"
 #include "platform/memo/memo_match_mark.h"
@@ -190,6 +191,8 @@ private:
     TMemoMatchMark m_matchMark{*this};
     TMemoStrikeOut m_strikeOut{*this};
     TMemoLoading m_loading{*this, [this](void* document) { showDocument(document); }};
+    // Styles the text as Scintilla asks, cutting long lines into runs the position cache keeps.
+    TLongLineStyles m_longLineStyles{this};
 };
 
 } // namespace platform

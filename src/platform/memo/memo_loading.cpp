@@ -4,6 +4,7 @@
 
 #include "platform/files/files.h"
 #include "platform/memo/file_source.h"
+#include "platform/memo/long_line_styles.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
 #include "platform/memo/scintilla_loader.h"
@@ -127,9 +128,12 @@ std::shared_ptr<TTextLoad> TMemoLoading::newLoad(std::unique_ptr<TTextSource> so
         const std::lock_guard lock(link->mutex);
         if (link->memo == nullptr)
             return nullptr;
+        // A style byte per character only where the memory is small beside the text's own.
+        const long options = bytes <= TLongLineStyles::kStyledDocumentLimit
+                                 ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                                 : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
         return reinterpret_cast<Scintilla::ILoader*>(
-            TScintillaMessages(*link->memo)(QsciScintillaBase::SCI_CREATELOADER, bytes,
-                                            QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE));
+            TScintillaMessages(*link->memo)(QsciScintillaBase::SCI_CREATELOADER, bytes, options));
     };
     return std::make_shared<TTextLoad>(std::move(source), makeLoader, HeldText(m_memo),
                                        m_memo.Capacity());

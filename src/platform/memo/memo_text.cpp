@@ -32,6 +32,7 @@ void TMemo::SetText(QByteArrayView text) {
     sci(SCI_SETUNDOCOLLECTION, 1);
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETEMPTYSELECTION, 0);
+    m_longLineStyles.StyleShownLines();
     sci(SCI_SCROLLCARET);
     m_changes.AnnouncePending();
 }
@@ -135,6 +136,7 @@ void TMemo::showDocument(void* document) {
     sci(SCI_EMPTYUNDOBUFFER);
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETEMPTYSELECTION, 0);
+    m_longLineStyles.StyleShownLines();
     sci(SCI_SCROLLCARET);
     const long length = sci(SCI_GETLENGTH);
     if (length > 0)

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/memo/long_line_styles.h"
+
+#include "platform/memo/long_line_runs.h"
+
+#include <Qsci/qsciscintillabase.h>
+#include <algorithm>
+
+namespace platform {
+
+TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor) : QObject(editor), send(*editor) {
+    send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
+    connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this,
+            [this](int position) { styleTo(position); });
+}
+
+void TLongLineStyles::StyleShownLines() {
+    const long lastLine = send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE) +
+                          send(QsciScintillaBase::SCI_LINESONSCREEN) + 1;
+    const long end =
+        lastLine >= send(QsciScintillaBase::SCI_GETLINECOUNT)
+            ? send(QsciScintillaBase::SCI_GETLENGTH)
+            : send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(lastLine));
+    if (end > send(QsciScintillaBase::SCI_GETENDSTYLED))
+        styleTo(end);
+}
+
+void TLongLineStyles::styleTo(long position) {
+    const long endStyled = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    const bool hasStyles = (send(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
+                            QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
+    if (!hasStyles) {
+        send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(endStyled));
+        send(QsciScintillaBase::SCI_SETSTYLING,
+             static_cast<unsigned long>(std::max(position - endStyled, 0L)), 0);
+        return;
+    }
+    const long firstLine =
+        send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endStyled));
+    const long lastLine =
+        send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    // Styled bytes before the change stay; restyling starts where the first line's styles may
+    // differ, in one piece for short lines, run by run for long ones.
+    long start =
+        send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(firstLine));
+    bool firstOfThem = true;
+    send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(start));
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const long lineStart =
+            send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long lineEnd =
+            send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        const bool resumes = firstOfThem;
+        firstOfThem = false;
+        if (lineEnd - lineStart < kLongLine)
+            continue;
+        char style = 0;
+        const long from = resumes ? resumePoint(lineStart, endStyled, style) : lineStart;
+        if (from > start) {
+            // The short lines before it in one piece; a resumed line's bytes before `from`
+            // keep their styles.
+            if (resumes) {
+                send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(from));
+            } else {
+                send(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(from - start),
+                     0);
+            }
+        }
+        styleLongLine(lineStart, from, style, lineEnd);
+        start = lineEnd;
+    }
+    const long end = std::max(position, start);
+    send(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(end - start), 0);
+}
+
+long TLongLineStyles::resumePoint(long lineStart, long endStyled, char& style) const {
+    style = 0;
+    if (endStyled <= lineStart)
+        return lineStart;
+    const auto styleAt = [this](long position) {
+        return static_cast<char>(
+            send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+    };
+    // Back to the start of the run that holds the last styled byte, where the style changes.
+    // No change within a run's length means the line was short when it was styled (style 0
+    // throughout): it is cut from its start.
+    long at = endStyled - 1;
+    const char last = styleAt(at);
+    const long earliest = std::max(lineStart, at - static_cast<long>(long_line_runs::kLongestRun));
+    while (at > earliest && styleAt(at - 1) == last)
+        --at;
+    if (at == lineStart || styleAt(at - 1) == last)
+        return lineStart;
+    style = last;
+    return at;
+}
+
+void TLongLineStyles::styleLongLine(long lineStart, long from, char style, long lineEnd) {
+    const auto length = static_cast<std::size_t>(lineEnd - lineStart);
+    const char* text = send.Range(lineStart, static_cast<qsizetype>(length));
+    const auto offset = static_cast<std::size_t>(from - lineStart);
+    m_styles.resize(length - offset);
+    long_line_runs::StyleRuns(text, length, offset, style, m_styles.data());
+    // The cache is sized for the whole line, however little of it is styled again.
+    makeRoomInCache(length / long_line_runs::kShortestRun + 1);
+    send(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(m_styles.size()),
+         reinterpret_cast<long>(m_styles.data()));
+}
+
+void TLongLineStyles::makeRoomInCache(std::size_t runs) {
+    const long wanted = static_cast<long>(runs) * kCacheRoomPerRun;
+    // Grown with room to spare, since growing empties it.
+    if (wanted > m_cachedRuns) {
+        m_cachedRuns = wanted * 5 / 4;
+        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
+    }
+}
+
+} // namespace platform

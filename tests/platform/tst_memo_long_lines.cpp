@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A long line is styled in runs the position cache keeps (long_line_runs.h). Nothing of that may
+// show: caret, selection, saved bytes, font, find and the accessible work on a long line exactly
+// as on a short one, and the runs stay those of a fresh cutting however the line is edited.
+#include "platform/memo/long_line_runs.h"
+#include "platform/memo/memo.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+using platform::TMemo;
+
+namespace {
+
+constexpr qsizetype kLong = 4096; // well past the length from which lines are cut into runs
+
+long Sci(const TMemo& memo, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
+    return const_cast<TMemo&>(memo).SendScintilla(message, wParam, lParam);
+}
+
+// `piece` repeated to at least `length` bytes.
+QByteArray Repeated(const QByteArray& piece, qsizetype length) {
+    QByteArray text;
+    while (text.size() < length)
+        text += piece;
+    return text;
+}
+
+std::unique_ptr<TMemo> ShownMemo(const QByteArray& text) {
+    auto memo = std::make_unique<TMemo>();
+    memo->resize(640, 240);
+    memo->SetText(text);
+    memo->show();
+    if (!QTest::qWaitForWindowExposed(memo.get()))
+        return nullptr;
+    memo->viewport()->repaint();
+    return memo;
+}
+
+// Makes Scintilla style and lay out everything it shows, as a paint does.
+void Paint(TMemo& memo) {
+    memo.viewport()->repaint();
+    QCoreApplication::processEvents();
+}
+
+void Type(TMemo& memo, int key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(&memo, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Characters typed as a keyboard with them on its keys sends them.
+void TypeText(TMemo& memo, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&memo, &press);
+    }
+}
+
+// The runs of the texts' table: a piece of each kind of character, repeated.
+void AddTexts() {
+    QTest::addColumn<QByteArray>("piece");
+    QTest::newRow("ascii") << QByteArray("iVBORw0KGgoAAAANSUhEUgAAAAEAAAAB/x+y=");
+    QTest::newRow("multi-byte utf-8") << QByteArray(
+        "caf\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x98\x80 \xE4\xB8\xAD\xE6\x96\x87 e\xCC\x81");
+    QTest::newRow("invalid bytes") << QByteArray("ab\xFF\xC3(\xE2\x82z\x80\xF0\x9F q\xC0\xAF");
+    QTest::newRow("tabs") << QByteArray("a\tbb\t\tccc\tx y");
+    QTest::newRow("control characters") << QByteArray("a\x01"
+                                                      "b\x7F"
+                                                      "c\x1B[0m"
+                                                      "d\x00"
+                                                      "e",
+                                                      13);
+}
+
+} // namespace
+
+class TestMemoLongLines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // A face without kerning, so that a long line and a short one measure each character
+        // alike to the pixel wherever either is cut into runs.
+        QFont mono(QStringLiteral("Liberation Mono"));
+        mono.setPointSize(10);
+        QApplication::setFont(mono);
+    }
+
+    // The style bytes of every long line are those a fresh cutting of its text gives, after
+    // edits anywhere: at the end, in the middle, a line split in two and joined again.
+    void runsStayThoseOfAFreshCutting_data() {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<QString>("edits"); // E: type at the end, M: type in the middle,
+                                            // S: split the line, J: join it again, D: delete
+        QTest::newRow("typing at the end") << QByteArray("Zm9vYmFy0123+/") << "EEEEEE";
+        QTest::newRow("typing in the middle") << QByteArray("Zm9vYmFy0123+/") << "MMMDDM";
+        QTest::newRow("split and joined") << QByteArray("var a=function(){return 1};") << "SMJE";
+        QTest::newRow("multi-byte")
+            << QByteArray("\xC3\xA9\xE2\x82\xAC x\xF0\x9F\x98\x80") << "EMSDJ";
+    }
+    void runsStayThoseOfAFreshCutting() {
+        QFETCH(QByteArray, piece);
+        QFETCH(QString, edits);
+        auto memo = ShownMemo("short first line\r\n" + Repeated(piece, kLong) + "\r\nlast\r\n");
+        QVERIFY(memo);
+        const long line = 1;
+        for (const QChar edit : edits) {
+            const long start = Sci(*memo, QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+            const long end = Sci(*memo, QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+            const long middle = (start + end) / 2;
+            if (edit == 'E' || edit == 'M' || edit == 'S' || edit == 'J') {
+                memo->SetSelection(edit == 'E' ? end : edit == 'J' ? start - 2 : middle, 0);
+                if (edit == 'J')
+                    Type(*memo, Qt::Key_Delete);
+                else if (edit == 'S')
+                    Type(*memo, Qt::Key_Return);
+                else
+                    TypeText(*memo, QStringLiteral("q\u00E9"));
+            } else {
+                memo->SetSelection(middle, 0);
+                Type(*memo, Qt::Key_Backspace);
+            }
+            Paint(*memo);
+            for (unsigned long shown = 0;
+                 static_cast<long>(shown) < Sci(*memo, QsciScintillaBase::SCI_GETLINECOUNT);
+                 ++shown) {
+                const long from = Sci(*memo, QsciScintillaBase::SCI_POSITIONFROMLINE, shown);
+                const long to = Sci(*memo, QsciScintillaBase::SCI_GETLINEENDPOSITION, shown);
+                const QByteArray text = memo->Text().mid(from, to - from);
+                std::vector<char> wanted(static_cast<std::size_t>(text.size()), 0);
+                if (text.size() >= 1024)
+                    platform::long_line_runs::StyleRuns(text.constData(), wanted.size(), 0, 0,
+                                                        wanted.data());
+                for (long i = 0; i < text.size(); ++i)
+                    QVERIFY2(Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT,
+                                 static_cast<unsigned long>(from + i)) ==
+                                 wanted[static_cast<std::size_t>(i)],
+                             qPrintable(QStringLiteral("after %1: line %2, byte %3")
+                                            .arg(edit)
+                                            .arg(shown)
+                                            .arg(i)));
+            }
+        }
+    }
+
+    // Every place of the first copy of the piece: where the caret goes with the arrow keys,
+    // word by word and with Shift, where it is drawn, and which place a click there finds.
+    void caretAndSelectionAsOnAShortLine_data() { AddTexts(); }
+    void caretAndSelectionAsOnAShortLine() {
+        QFETCH(QByteArray, piece);
+        // Copies apart, so that a word move ends at a copy's end as at the short line's.
+        piece += ' ';
+        auto shortLine = ShownMemo(piece + "\r\n");
+        auto longLine = ShownMemo(Repeated(piece, kLong) + "\r\n");
+        QVERIFY(shortLine && longLine);
+        // The long line really is in runs: its styles change within the piece's first bytes.
+        QVERIFY(Sci(*longLine, QsciScintillaBase::SCI_GETSTYLEAT, 40) != 0 ||
+                Sci(*longLine, QsciScintillaBase::SCI_GETSTYLEAT, 20) != 0);
+        const auto after = [](TMemo& memo, qsizetype at, int key, Qt::KeyboardModifiers mods) {
+            memo.SetSelection(at, 0);
+            Type(memo, key, mods);
+            return QPair<qsizetype, qsizetype>(memo.SelStart(), memo.SelLength());
+        };
+        const struct {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+        } moves[] = {{Qt::Key_Right, {}},
+                     {Qt::Key_Left, {}},
+                     {Qt::Key_Right, Qt::ShiftModifier},
+                     {Qt::Key_Left, Qt::ShiftModifier},
+                     {Qt::Key_Right, Qt::ControlModifier},
+                     {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier}};
+        for (qsizetype at = 1; at + 1 < piece.size(); ++at) {
+            for (const auto& move : moves)
+                QCOMPARE(after(*longLine, at, move.key, move.modifiers),
+                         after(*shortLine, at, move.key, move.modifiers));
+            const auto x = [at](TMemo& memo) {
+                return Sci(memo, QsciScintillaBase::SCI_POINTXFROMPOSITION, 0,
+                           static_cast<long>(at));
+            };
+            QCOMPARE(x(*longLine), x(*shortLine));
+            const auto clicked = [](TMemo& memo, long xAt) {
+                const long y = Sci(memo, QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, 0) + 3;
+                return Sci(memo, QsciScintillaBase::SCI_CHARPOSITIONFROMPOINT,
+                           static_cast<unsigned long>(xAt), y);
+            };
+            QCOMPARE(clicked(*longLine, x(*longLine) + 1), clicked(*shortLine, x(*shortLine) + 1));
+        }
+    }
+
+    // Typing and saving a long line of every kind of byte keeps every byte.
+    void savedBytesAreTheText_data() { AddTexts(); }
+    void savedBytesAreTheText() {
+        QFETCH(QByteArray, piece);
+        const QByteArray line = Repeated(piece, kLong);
+        auto memo = ShownMemo(line + "\r\n");
+        QVERIFY(memo);
+        memo->SetSelection(line.size(), 0);
+        TypeText(*memo, QStringLiteral("z\u00E9"));
+        memo->SetSelection(100, 0);
+        TypeText(*memo, QStringLiteral("\u20AC"));
+        Paint(*memo);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("long.cgi"));
+        memo->SaveText(file);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(),
+                 line.left(100) + "\xE2\x82\xAC" + line.mid(100) + "z\xC3\xA9\r\n");
+    }
+
+    // The font dialog's whole choice reaches every style the runs use, the strike-out line the
+    // whole long line.
+    void fontChoiceReachesEveryRun() {
+        auto memo = ShownMemo(Repeated("Zm9vYmFy0123+/", kLong));
+        QVERIFY(memo);
+        QFont chosen(QStringLiteral("DejaVu Serif"));
+        chosen.setPointSize(15);
+        chosen.setBold(true);
+        chosen.setItalic(true);
+        chosen.setUnderline(true);
+        chosen.setStrikeOut(true);
+        const QColor colour(0x12, 0x34, 0x56);
+        memo->SetFont(chosen, colour);
+        Paint(*memo);
+        const auto style = [&memo](unsigned int message, int number) {
+            return Sci(*memo, message, static_cast<unsigned long>(number));
+        };
+        QByteArray face(64, '\0');
+        for (int number = 0; number < platform::long_line_runs::kStyleCount; ++number) {
+            Sci(*memo, QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(number),
+                reinterpret_cast<long>(face.data()));
+            QCOMPARE(QByteArray(face.constData()), QByteArray("DejaVu Serif"));
+            QCOMPARE(style(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, number), 1500);
+            QCOMPARE(style(QsciScintillaBase::SCI_STYLEGETWEIGHT, number), 700);
+            QCOMPARE(style(QsciScintillaBase::SCI_STYLEGETITALIC, number), 1);
+            QCOMPARE(style(QsciScintillaBase::SCI_STYLEGETUNDERLINE, number), 1);
+            QCOMPARE(style(QsciScintillaBase::SCI_STYLEGETFORE, number), 0x563412);
+            QCOMPARE(style(QsciScintillaBase::SCI_STYLEGETBACK, number),
+                     style(QsciScintillaBase::SCI_STYLEGETBACK, 0));
+        }
+        const auto strike = static_cast<unsigned long>(TMemo::kStrikeOutIndicator);
+        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDICATORVALUEAT, strike, 0), 1);
+        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDICATOREND, strike, 0),
+                 static_cast<long>(memo->TextLength()));
+    }
+
+    // A match that runs over the end of a run is found and marked whole.
+    void findsAndMarksAcrossRunEnds() {
+        const QByteArray line = Repeated("Zm9vYmFyIGJhego+/xy", kLong);
+        auto memo = ShownMemo(line + "\r\n");
+        QVERIFY(memo);
+        int checked = 0;
+        for (long at = 1; at < 2000 && checked < 20; ++at) {
+            const long style =
+                Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(at));
+            if (style ==
+                Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(at - 1)))
+                continue;
+            ++checked;
+            // A needle of six bytes around the run end, unique from the place searched.
+            const QByteArray needle = line.mid(at - 3, 6);
+            memo->SetSelection(at - 4, 0);
+            QVERIFY(memo->FindText(QString::fromLatin1(needle), {true, true, false}));
+            QCOMPARE(memo->SelStart(), at - 3);
+            QCOMPARE(memo->SelLength(), 6);
+            const auto mark = static_cast<unsigned long>(TMemo::kMatchIndicator);
+            QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDICATORVALUEAT, mark, at - 3), 1);
+            QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDICATOREND, mark, at - 3), at + 3);
+            QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDICATORVALUEAT, mark, at - 4), 0);
+        }
+        QCOMPARE(checked, 20);
+    }
+
+    // The accessible reads the long line's characters and places them as on a short line.
+    void accessibleAsOnAShortLine_data() { AddTexts(); }
+    void accessibleAsOnAShortLine() {
+        QFETCH(QByteArray, piece);
+        auto shortLine = ShownMemo(piece);
+        auto longLine = ShownMemo(Repeated(piece, kLong));
+        QVERIFY(shortLine && longLine);
+        QAccessibleTextInterface* shortText =
+            QAccessible::queryAccessibleInterface(shortLine.get())->textInterface();
+        QAccessibleTextInterface* longText =
+            QAccessible::queryAccessibleInterface(longLine.get())->textInterface();
+        QVERIFY(shortText && longText);
+        const int count = shortText->characterCount();
+        QCOMPARE(longText->text(0, count), shortText->text(0, count));
+        QVERIFY(longText->characterCount() >= count * (kLong / piece.size()));
+        for (int offset = 0; offset < count; ++offset) {
+            QCOMPARE(longText->characterRect(offset), shortText->characterRect(offset));
+            const QRect rect = longText->characterRect(offset);
+            if (rect.width() > 2)
+                QCOMPARE(longText->offsetAtPoint(rect.center()), offset);
+            longLine->SetSelection(0, 0);
+            longText->setCursorPosition(offset);
+            shortText->setCursorPosition(offset);
+            QCOMPARE(longLine->SelStart(), shortLine->SelStart());
+        }
+    }
+};
+
+QTEST_MAIN(TestMemoLongLines)
+#include "tst_memo_long_lines.moc"
