@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
+#include "support/whole_script.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -181,7 +182,7 @@ TEST_P(OpenTable, GivesExpectedOutcome) {
     const FolderState before = SnapshotOf(folder.Root());
 
     const Outcome outcome = RunAs(row.actor, fixture.path, [&row, &fixture] {
-        const QByteArray bytes = platform::ReadScriptFile(ToQString(fixture.path), row.limit);
+        const QByteArray bytes = ReadWholeScript(ToQString(fixture.path), row.limit);
         return !row.loaded || row.loaded(bytes);
     });
 
