@@ -81,8 +81,7 @@ TEST_P(LoadThenSave, WritesTheNormalisedBytes) {
     const std::string path = folder.Path("script.cgi");
     WriteBytes(path, GetParam().onDisk);
 
-    const QByteArray text =
-        editing::NormaliseLineBreaks(ReadWholeScript(ToQString(path), kLimit));
+    const QByteArray text = editing::NormaliseLineBreaks(ReadWholeScript(ToQString(path), kLimit));
     platform::SaveScriptFile(ToQString(path), text);
 
     EXPECT_EQ(ReadBytes(path), GetParam().saved);
