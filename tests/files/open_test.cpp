@@ -4,8 +4,6 @@
 #include "support/whole_script.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace {
 
@@ -93,15 +91,7 @@ const OpenCase kOpenCases[] = {
     {"Socket", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          const std::string path = folder.Path("s.cgi");
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         path.copy(address.sun_path, sizeof address.sun_path - 1);
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-         // The socket file stays after the descriptor is closed.
-         Check(fd >= 0 &&
-                   ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-               "bind socket");
-         ::close(fd);
+         MakeSocket(path);
          return RowFixture{path, {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},

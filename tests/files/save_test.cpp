@@ -3,8 +3,6 @@
 #include "support/files_test_support.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace {
 
@@ -298,17 +296,8 @@ const SaveCase kSaveCases[] = {
          Check(::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0, "mknod");
      }),
      kScript, Outcome::CannotCreate, Identity::Untouched},
-    {"SocketRefused", Actor::Self, nullptr, Node([](const std::string& path) {
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         path.copy(address.sun_path, sizeof address.sun_path - 1);
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-         Check(fd >= 0 &&
-                   ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-               "bind socket");
-         ::close(fd);
-     }),
-     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"SocketRefused", Actor::Self, nullptr, Node(MakeSocket), kScript, Outcome::CannotCreate,
+     Identity::Untouched},
 
     // Names that cannot be created.
     {"MissingFolderRefused", Actor::Self, nullptr, NewName("nodir/x.cgi"), kScript,

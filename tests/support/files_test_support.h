@@ -24,8 +24,10 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -288,6 +290,17 @@ private:
     std::string m_skipReason;
     FolderState m_before;
 };
+
+// Leaves a Unix socket's file at `path`: it stays after the socket is closed.
+inline void MakeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    Check(fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+          "bind socket");
+    ::close(fd);
+}
 
 // Fills the file system holding `folder` until it takes no more byte, leaving `room` bytes free.
 inline void FillDisk(const std::string& folder, off_t room = 0) {
