@@ -57,14 +57,6 @@ std::string StateName(const std::string& state, const std::string& file, int att
     return state + "/" + Escaped(file) + ".backup" + Numbered(attempt);
 }
 
-std::vector<std::string> LeftoverBackupsOf(const std::string& path) {
-    std::vector<std::string> names;
-    for (const QString& name : platform::LeftoverBackups(ToQString(path))) {
-        names.push_back(name.toStdString());
-    }
-    return names;
-}
-
 // A scratch folder holding the user's state folder ("state", with the program's folder in it
 // once a backup went there) and the files of a test.
 class BackupScene {
@@ -241,6 +233,24 @@ INSTANTIATE_TEST_SUITE_P(Actors, PlantedBackupNames,
                              return row.param == Actor::Self ? std::string("Owner")
                                                              : std::string("Unprivileged");
                          });
+
+// A backup an earlier save left at the first name beside a file stays whole: the next save in
+// place takes the next free name for its own backup, even with no state folder to fall back on.
+TEST(TakenBackupName, TheNextFreeNameIsTakenAndTheEarlierBackupKept) {
+    ScratchFolder folder;
+    WriteBytes(folder.Path("not-a-folder"), "");
+    const StateHomeAt noStateFolder(folder.Path("not-a-folder"));
+    const std::string file = folder.Path(kLeaf);
+    WriteBytes(file, kOld);
+    Check(::link(file.c_str(), folder.Path("other.cgi").c_str()) == 0, "link");
+    WriteBytes(BesideName(file, 0), "an earlier save's old bytes", 0600);
+
+    platform::SaveScriptFile(ToQString(file), QByteArray::fromStdString(kNew));
+
+    EXPECT_EQ(ReadBytes(folder.Path("other.cgi")), kNew) << "not saved in place";
+    EXPECT_EQ(ReadBytes(BesideName(file, 0)), "an earlier save's old bytes");
+    EXPECT_EQ(LeftoverBackupsOf(file), std::vector<std::string>{BesideName(file, 0)});
+}
 
 // Where a save of a long name puts the file it makes besides the new bytes.
 enum class Place {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
+#include "support/whole_script.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace {
 
@@ -13,36 +12,30 @@ using namespace std::string_view_literals;
 
 constexpr qint64 kLimit = 1 << 20;
 
-// What a row hands to the reader: the name to open, or why the row cannot run here.
-struct OpenFixture {
-    std::string path;
-    std::string skipReason;
-};
-
 struct OpenCase {
     const char* name;
     Actor actor;
     const char* needsRootTo; // what the row needs root for, or nullptr
-    std::function<OpenFixture(ScratchFolder&)> arrange;
+    std::function<RowFixture(ScratchFolder&)> arrange;
     qint64 limit;
     Outcome expected;
     // For the rows that load: whether the bytes are right.
     std::function<bool(const QByteArray&)> loaded;
 };
 
-std::function<OpenFixture(ScratchFolder&)> FileHolding(std::string bytes, mode_t mode = 0644) {
+std::function<RowFixture(ScratchFolder&)> FileHolding(std::string bytes, mode_t mode = 0644) {
     return [bytes, mode](ScratchFolder& folder) {
         const std::string path = folder.Path("script.cgi");
         WriteBytes(path, bytes, mode);
         GiveToUnprivileged(path);
-        return OpenFixture{path, {}};
+        return RowFixture{path, {}, {}};
     };
 }
 
-std::function<OpenFixture(ScratchFolder&)> Existing(std::string path) {
+std::function<RowFixture(ScratchFolder&)> Existing(std::string path) {
     return [path](ScratchFolder&) {
-        return ::access(path.c_str(), F_OK) == 0 ? OpenFixture{path, {}}
-                                                 : OpenFixture{{}, path + " is missing here"};
+        return ::access(path.c_str(), F_OK) == 0 ? RowFixture{path, {}, {}}
+                                                 : RowFixture{{}, {}, path + " is missing here"};
     };
 }
 
@@ -56,18 +49,18 @@ const std::string kMixedBytes("caf\xe9 \xff\xfe\0 LF\n CR\r LFCR\n\r CRLF\r\n \x
 const OpenCase kOpenCases[] = {
     {"MissingName", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
-         return OpenFixture{folder.Path("nothing.cgi"), {}};
+         return RowFixture{folder.Path("nothing.cgi"), {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"EmptyName", Actor::Self, nullptr,
      [](ScratchFolder&) {
-         return OpenFixture{"", {}};
+         return RowFixture{"", {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"NameWithNulDoesNotOpenItsPrefix", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          WriteBytes(folder.Path("a"), "prefix file");
-         return OpenFixture{folder.Path("a") + std::string("\0b", 2), {}};
+         return RowFixture{folder.Path("a") + std::string("\0b", 2), {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"NoReadPermission0000", Actor::Unprivileged, nullptr, FileHolding("secret", 0000), kLimit,
@@ -76,14 +69,14 @@ const OpenCase kOpenCases[] = {
      kLimit, Outcome::CannotOpen, nullptr},
     {"Directory", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
-         return OpenFixture{folder.MakeFolder("d.cgi"), {}};
+         return RowFixture{folder.MakeFolder("d.cgi"), {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"FifoWithoutWriterReturnsAtOnce", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          const std::string path = folder.Path("p.cgi");
          Check(::mkfifo(path.c_str(), 0644) == 0, "mkfifo");
-         return OpenFixture{path, {}};
+         return RowFixture{path, {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"ZeroDevice", Actor::Self, nullptr, Existing("/dev/zero"), kLimit, Outcome::CannotOpen,
@@ -92,22 +85,14 @@ const OpenCase kOpenCases[] = {
      [](ScratchFolder& folder) {
          const std::string path = folder.Path("z.cgi");
          Check(::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0, "mknod");
-         return OpenFixture{path, {}};
+         return RowFixture{path, {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"Socket", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          const std::string path = folder.Path("s.cgi");
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         path.copy(address.sun_path, sizeof address.sun_path - 1);
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-         // The socket file stays after the descriptor is closed.
-         Check(fd >= 0 &&
-                   ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-               "bind socket");
-         ::close(fd);
-         return OpenFixture{path, {}};
+         MakeSocket(path);
+         return RowFixture{path, {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"ProcfsFileReportingSizeZeroLoads", Actor::Self, nullptr, Existing("/proc/self/status"),
@@ -126,7 +111,7 @@ const OpenCase kOpenCases[] = {
      [](ScratchFolder& folder) {
          const std::string path = folder.Path("d.cgi");
          Check(::symlink("nowhere", path.c_str()) == 0, "symlink");
-         return OpenFixture{path, {}};
+         return RowFixture{path, {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"SymlinkLoop", Actor::Self, nullptr,
@@ -134,14 +119,14 @@ const OpenCase kOpenCases[] = {
          Check(::symlink("b", folder.Path("a").c_str()) == 0 &&
                    ::symlink("a", folder.Path("b").c_str()) == 0,
                "symlink loop");
-         return OpenFixture{folder.Path("a"), {}};
+         return RowFixture{folder.Path("a"), {}, {}};
      },
      kLimit, Outcome::CannotOpen, nullptr},
     {"SymlinkToFileLoadsTheFile", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          WriteBytes(folder.Path("real.cgi"), "through the link");
          Check(::symlink("real.cgi", folder.Path("l.cgi").c_str()) == 0, "symlink");
-         return OpenFixture{folder.Path("l.cgi"), {}};
+         return RowFixture{folder.Path("l.cgi"), {}, {}};
      },
      kLimit, Outcome::Ok, Equals("through the link")},
     {"ZeroByteFile", Actor::Self, nullptr, FileHolding(""), kLimit, Outcome::Ok, Equals("")},
@@ -157,7 +142,7 @@ const OpenCase kOpenCases[] = {
          const std::string path = folder.Path("big.cgi");
          WriteBytes(path, "");
          Check(::truncate(path.c_str(), off_t{600} << 20) == 0, "truncate");
-         return OpenFixture{path, {}};
+         return RowFixture{path, {}, {}};
      },
      16 << 20, Outcome::TooLarge, nullptr},
 };
@@ -170,23 +155,19 @@ class OpenTable : public testing::TestWithParam<OpenCase> {};
 
 TEST_P(OpenTable, GivesExpectedOutcome) {
     const OpenCase& row = GetParam();
-    if (row.needsRootTo != nullptr && !IsRoot()) {
-        GTEST_SKIP() << row.needsRootTo;
+    const ArrangedRow arranged(row.needsRootTo, row.arrange);
+    if (!arranged.SkipReason().empty()) {
+        GTEST_SKIP() << arranged.SkipReason();
     }
-    ScratchFolder folder;
-    const OpenFixture fixture = row.arrange(folder);
-    if (!fixture.skipReason.empty()) {
-        GTEST_SKIP() << fixture.skipReason;
-    }
-    const FolderState before = SnapshotOf(folder.Root());
+    const std::string& path = arranged.Made().path;
 
-    const Outcome outcome = RunAs(row.actor, fixture.path, [&row, &fixture] {
-        const QByteArray bytes = platform::ReadScriptFile(ToQString(fixture.path), row.limit);
+    const Outcome outcome = RunAs(row.actor, path, [&row, &path] {
+        const QByteArray bytes = ReadWholeScript(ToQString(path), row.limit);
         return !row.loaded || row.loaded(bytes);
     });
 
     EXPECT_EQ(outcome, row.expected);
-    EXPECT_EQ(SnapshotOf(folder.Root()), before) << "reading changed the folder";
+    EXPECT_EQ(SnapshotOf(arranged.Root()), arranged.Before()) << "reading changed the folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OpenTable, testing::ValuesIn(kOpenCases),

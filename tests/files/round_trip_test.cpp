@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/line_breaks.h"
-#include "support/files_test_support.h"
 #include "platform/files/files.h"
+#include "support/files_test_support.h"
+#include "support/whole_script.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -36,7 +37,7 @@ TEST_P(RandomBytesRoundTrip, ReadThenSaveWritesTheSameBytes) {
     const std::string in = folder.Path("in.cgi");
     WriteBytes(in, original);
 
-    const QByteArray loaded = platform::ReadScriptFile(ToQString(in), kLimit);
+    const QByteArray loaded = ReadWholeScript(ToQString(in), kLimit);
     ASSERT_EQ(loaded, AsQByteArray(original));
 
     platform::SaveScriptFile(ToQString(folder.Path("new.cgi")), loaded);
@@ -80,8 +81,7 @@ TEST_P(LoadThenSave, WritesTheNormalisedBytes) {
     const std::string path = folder.Path("script.cgi");
     WriteBytes(path, GetParam().onDisk);
 
-    const QByteArray text =
-        editing::NormaliseLineBreaks(platform::ReadScriptFile(ToQString(path), kLimit));
+    const QByteArray text = editing::NormaliseLineBreaks(ReadWholeScript(ToQString(path), kLimit));
     platform::SaveScriptFile(ToQString(path), text);
 
     EXPECT_EQ(ReadBytes(path), GetParam().saved);

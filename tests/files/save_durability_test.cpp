@@ -19,6 +19,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -107,34 +108,36 @@ template <typename Function> Function* Next(const char* name) {
     return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }
 
+// A call on the descriptor `fd` that a row may make fail: it fails, errno set, when a fault is
+// injected for it; otherwise the real call is made and recorded once it did its work (a write
+// once it wrote a byte, a sync or a truncation once it returned 0).
+template <typename Real> auto Watched(Call call, int fd, Real real) -> decltype(real()) {
+    using Result = decltype(real());
+    if (InjectedFd(call, fd)) {
+        return Result{-1};
+    }
+    const Result result = real();
+    if (std::is_same_v<Result, ssize_t> ? result > 0 : result == 0) {
+        RecordFd(call, fd);
+    }
+    return result;
+}
+
 } // namespace
 
 extern "C" {
 
 int fsync(int fd) {
     static auto* const real = Next<int(int)>("fsync");
-    if (InjectedFd(Call::Sync, fd)) {
-        return -1;
-    }
-    const int result = real(fd);
-    if (result == 0) {
-        RecordFd(Call::Sync, fd);
-    }
-    return result;
+    return Watched(Call::Sync, fd, [fd] { return real(fd); });
 }
 
 int fdatasync(int fd) {
     static auto* const real = Next<int(int)>("fdatasync");
-    if (InjectedFd(Call::Sync, fd)) {
-        return -1;
-    }
-    const int result = real(fd);
-    if (result == 0) {
-        RecordFd(Call::Sync, fd);
-    }
-    return result;
+    return Watched(Call::Sync, fd, [fd] { return real(fd); });
 }
 
+// Never made to fail: the test's own output and fixtures go through it.
 ssize_t write(int fd, const void* buffer, size_t size) {
     static auto* const real = Next<ssize_t(int, const void*, size_t)>("write");
     const ssize_t result = real(fd, buffer, size);
@@ -146,40 +149,20 @@ ssize_t write(int fd, const void* buffer, size_t size) {
 
 ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) {
     static auto* const real = Next<ssize_t(int, const void*, size_t, off_t)>("pwrite");
-    if (InjectedFd(Call::Write, fd)) {
-        return -1;
-    }
-    const ssize_t result = real(fd, buffer, size, offset);
-    if (result > 0) {
-        RecordFd(Call::Write, fd);
-    }
-    return result;
+    return Watched(Call::Write, fd, [=] { return real(fd, buffer, size, offset); });
 }
 
 ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size_t size,
                         unsigned int flags) {
     static auto* const real =
         Next<ssize_t(int, off_t*, int, off_t*, size_t, unsigned int)>("copy_file_range");
-    if (InjectedFd(Call::Write, out)) {
-        return -1;
-    }
-    const ssize_t result = real(in, inOffset, out, outOffset, size, flags);
-    if (result > 0) {
-        RecordFd(Call::Write, out);
-    }
-    return result;
+    return Watched(Call::Write, out,
+                   [=] { return real(in, inOffset, out, outOffset, size, flags); });
 }
 
 int ftruncate(int fd, off_t length) {
     static auto* const real = Next<int(int, off_t)>("ftruncate");
-    if (InjectedFd(Call::Write, fd)) {
-        return -1;
-    }
-    const int result = real(fd, length);
-    if (result == 0) {
-        RecordFd(Call::Write, fd);
-    }
-    return result;
+    return Watched(Call::Write, fd, [=] { return real(fd, length); });
 }
 
 int rename(const char* from, const char* to) {
@@ -325,14 +308,6 @@ Outcome RecordedSave(const std::string& path, const std::string& text) {
     });
     g_recording = false;
     return outcome;
-}
-
-std::vector<std::string> LeftoverBackupsOf(const std::string& path) {
-    std::vector<std::string> names;
-    for (const QString& name : platform::LeftoverBackups(ToQString(path))) {
-        names.push_back(name.toStdString());
-    }
-    return names;
 }
 
 struct Replacement {

@@ -3,8 +3,6 @@
 #include "support/files_test_support.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace {
 
@@ -18,19 +16,11 @@ enum class Identity {
     SameFile,  // the old file was rewritten in place (same inode, links kept)
 };
 
-// What a row hands to the saver: the name to save to and the file (relative to the scratch
-// folder) that must hold the text afterwards, or why the row cannot run here.
-struct SaveFixture {
-    std::string path;
-    std::string written;
-    std::string skipReason;
-};
-
 struct SaveCase {
     const char* name;
     Actor actor;
     const char* needsRootTo; // what the row needs root for, or nullptr
-    std::function<SaveFixture(ScratchFolder&)> arrange;
+    std::function<RowFixture(ScratchFolder&)> arrange;
     std::string text;
     Outcome expected;
     Identity identity;
@@ -54,53 +44,53 @@ void OpenToEveryone(ScratchFolder& folder) {
 }
 
 // A file "t.cgi" holding the old text with `mode`, owned by whoever saves in the row.
-std::function<SaveFixture(ScratchFolder&)> OwnFile(mode_t mode) {
+std::function<RowFixture(ScratchFolder&)> OwnFile(mode_t mode) {
     return [mode](ScratchFolder& folder) {
         OpenToEveryone(folder);
         const std::string path = folder.Path("t.cgi");
         WriteBytes(path, kOld);
         GiveToUnprivileged(path);
         Check(::chmod(path.c_str(), mode) == 0, "chmod");
-        return SaveFixture{path, "t.cgi", {}};
+        return RowFixture{path, "t.cgi", {}};
     };
 }
 
 // A file owned by `uid`:`gid` with `mode` in a folder of `folderMode`, for another user to save.
-std::function<SaveFixture(ScratchFolder&)> ForeignFile(uid_t uid, gid_t gid, mode_t mode,
-                                                       mode_t folderMode) {
+std::function<RowFixture(ScratchFolder&)> ForeignFile(uid_t uid, gid_t gid, mode_t mode,
+                                                      mode_t folderMode) {
     return [=](ScratchFolder& folder) {
         folder.MakeFolder("shared", folderMode);
         const std::string path = folder.Path("shared/t.cgi");
         WriteBytes(path, kOld, mode);
         Check(::chown(path.c_str(), uid, gid) == 0 && ::chmod(path.c_str(), mode) == 0,
               "chown " + path);
-        return SaveFixture{path, "shared/t.cgi", {}};
+        return RowFixture{path, "shared/t.cgi", {}};
     };
 }
 
 // Something that is not a regular file at "n.cgi", made by `make(path)`.
-std::function<SaveFixture(ScratchFolder&)> Node(std::function<void(const std::string&)> make) {
+std::function<RowFixture(ScratchFolder&)> Node(std::function<void(const std::string&)> make) {
     return [make](ScratchFolder& folder) {
         const std::string path = folder.Path("n.cgi");
         make(path);
-        return SaveFixture{path, "n.cgi", {}};
+        return RowFixture{path, "n.cgi", {}};
     };
 }
 
 // The file of `fixture` with a second name "b.cgi" beside it, so it is saved in place.
-std::function<SaveFixture(ScratchFolder&)>
-HardLinked(std::function<SaveFixture(ScratchFolder&)> fixture) {
+std::function<RowFixture(ScratchFolder&)>
+HardLinked(std::function<RowFixture(ScratchFolder&)> fixture) {
     return [fixture](ScratchFolder& folder) {
-        SaveFixture made = fixture(folder);
+        RowFixture made = fixture(folder);
         Check(::link(made.path.c_str(), folder.Path("b.cgi").c_str()) == 0, "link");
         return made;
     };
 }
 
-std::function<SaveFixture(ScratchFolder&)> NewName(std::string name) {
+std::function<RowFixture(ScratchFolder&)> NewName(std::string name) {
     return [name](ScratchFolder& folder) {
         OpenToEveryone(folder);
-        return SaveFixture{folder.Path(name), name, {}};
+        return RowFixture{folder.Path(name), name, {}};
     };
 }
 
@@ -132,8 +122,8 @@ std::string AccessAcl() {
 
 // A full disk: a 64 KiB tmpfs at "full" holding "full/s.cgi" (and the names in `links`), then
 // filled up to `room` free bytes.
-std::function<SaveFixture(ScratchFolder&)> OnFullDisk(off_t room, bool existing,
-                                                      bool hardLinked = false) {
+std::function<RowFixture(ScratchFolder&)> OnFullDisk(off_t room, bool existing,
+                                                     bool hardLinked = false) {
     return [=](ScratchFolder& folder) {
         const std::string disk = folder.MountSmallTmpfs("full");
         if (existing) {
@@ -143,7 +133,7 @@ std::function<SaveFixture(ScratchFolder&)> OnFullDisk(off_t room, bool existing,
             Check(::link((disk + "/s.cgi").c_str(), (disk + "/other.cgi").c_str()) == 0, "link");
         }
         FillDisk(disk, room);
-        return SaveFixture{disk + "/s.cgi", "full/s.cgi", {}};
+        return RowFixture{disk + "/s.cgi", "full/s.cgi", {}};
     };
 }
 
@@ -192,7 +182,7 @@ const SaveCase kSaveCases[] = {
      ForeignFile(0, kUnprivilegedGid, 0664, 01777), kScript, Outcome::Ok, Identity::SameFile},
     {"ExtendedAttributesKept", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
-         SaveFixture fixture = OwnFile(0644)(folder);
+         RowFixture fixture = OwnFile(0644)(folder);
          Check(::setxattr(fixture.path.c_str(), "user.origin", "kept", 4, 0) == 0 &&
                    ::setxattr(fixture.path.c_str(), "user.empty", "", 0, 0) == 0,
                "setxattr");
@@ -201,14 +191,14 @@ const SaveCase kSaveCases[] = {
      kScript, Outcome::Ok, Identity::Replaced},
     {"ExtendedAttributesKeptUnprivileged", Actor::Unprivileged, nullptr,
      [](ScratchFolder& folder) {
-         SaveFixture fixture = OwnFile(0644)(folder);
+         RowFixture fixture = OwnFile(0644)(folder);
          Check(::setxattr(fixture.path.c_str(), "user.origin", "kept", 4, 0) == 0, "setxattr");
          return fixture;
      },
      kScript, Outcome::Ok, Identity::Replaced},
     {"AccessAclKept", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
-         SaveFixture fixture = OwnFile(0644)(folder);
+         RowFixture fixture = OwnFile(0644)(folder);
          const std::string acl = AccessAcl();
          if (::setxattr(fixture.path.c_str(), "system.posix_acl_access", acl.data(), acl.size(),
                         0) != 0) {
@@ -221,7 +211,7 @@ const SaveCase kSaveCases[] = {
     // not keep it.
     {"FolderDefaultAclNotGivenToReplacement", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
-         SaveFixture fixture = OwnFile(0644)(folder);
+         RowFixture fixture = OwnFile(0644)(folder);
          const std::string acl = AccessAcl();
          if (::setxattr(folder.Root().c_str(), "system.posix_acl_default", acl.data(), acl.size(),
                         0) != 0) {
@@ -237,7 +227,7 @@ const SaveCase kSaveCases[] = {
          folder.MakeFolder("sub");
          WriteBytes(folder.Path("sub/real.cgi"), kOld, 0755);
          Check(::symlink("sub/real.cgi", folder.Path("l.cgi").c_str()) == 0, "symlink");
-         return SaveFixture{folder.Path("l.cgi"), "sub/real.cgi", {}};
+         return RowFixture{folder.Path("l.cgi"), "sub/real.cgi", {}};
      },
      kScript, Outcome::Ok, Identity::Replaced},
     {"SymlinkChainRelativeThenAbsolute", Actor::Self, nullptr,
@@ -247,14 +237,14 @@ const SaveCase kSaveCases[] = {
          Check(::symlink("sub/l2", folder.Path("l1").c_str()) == 0 &&
                    ::symlink(folder.Path("real.cgi").c_str(), folder.Path("sub/l2").c_str()) == 0,
                "symlink chain");
-         return SaveFixture{folder.Path("l1"), "real.cgi", {}};
+         return RowFixture{folder.Path("l1"), "real.cgi", {}};
      },
      kScript, Outcome::Ok, Identity::Replaced},
     {"DanglingSymlinkCreatesItsTarget", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          folder.MakeFolder("sub");
          Check(::symlink("made.cgi", folder.Path("sub/d.cgi").c_str()) == 0, "symlink");
-         return SaveFixture{folder.Path("sub/d.cgi"), "sub/made.cgi", {}};
+         return RowFixture{folder.Path("sub/d.cgi"), "sub/made.cgi", {}};
      },
      kScript, Outcome::Ok, Identity::Created},
     {"SymlinkLoopRefused", Actor::Self, nullptr,
@@ -262,7 +252,7 @@ const SaveCase kSaveCases[] = {
          Check(::symlink("b", folder.Path("a").c_str()) == 0 &&
                    ::symlink("a", folder.Path("b").c_str()) == 0,
                "symlink loop");
-         return SaveFixture{folder.Path("a"), "a", {}};
+         return RowFixture{folder.Path("a"), "a", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
     {"OthersSymlinkInSharedStickyFolderRefused", Actor::Self, kChownReason,
@@ -272,7 +262,7 @@ const SaveCase kSaveCases[] = {
          Check(::symlink(folder.Path("victim.cgi").c_str(), (shared + "/l.cgi").c_str()) == 0 &&
                    ::lchown((shared + "/l.cgi").c_str(), 12345, 12345) == 0,
                "planted symlink");
-         return SaveFixture{shared + "/l.cgi", "victim.cgi", {}};
+         return RowFixture{shared + "/l.cgi", "victim.cgi", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
     {"OwnSymlinkInSharedStickyFolderFollowed", Actor::Self, nullptr,
@@ -281,7 +271,7 @@ const SaveCase kSaveCases[] = {
          const std::string shared = folder.MakeFolder("shared", 01777);
          Check(::symlink(folder.Path("mine.cgi").c_str(), (shared + "/l.cgi").c_str()) == 0,
                "symlink");
-         return SaveFixture{shared + "/l.cgi", "mine.cgi", {}};
+         return RowFixture{shared + "/l.cgi", "mine.cgi", {}};
      },
      kScript, Outcome::Ok, Identity::Replaced},
     {"HardLinksKept", Actor::Self, nullptr, HardLinked(OwnFile(0755)), kScript, Outcome::Ok,
@@ -291,7 +281,7 @@ const SaveCase kSaveCases[] = {
          WriteBytes(folder.Path("host.cgi"), kOld);
          WriteBytes(folder.Path("m.cgi"), "covered by the mount");
          folder.BindMount(folder.Path("host.cgi"), folder.Path("m.cgi"));
-         return SaveFixture{folder.Path("m.cgi"), "m.cgi", {}};
+         return RowFixture{folder.Path("m.cgi"), "m.cgi", {}};
      },
      kScript, Outcome::Ok, Identity::SameFile},
 
@@ -306,17 +296,8 @@ const SaveCase kSaveCases[] = {
          Check(::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0, "mknod");
      }),
      kScript, Outcome::CannotCreate, Identity::Untouched},
-    {"SocketRefused", Actor::Self, nullptr, Node([](const std::string& path) {
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         path.copy(address.sun_path, sizeof address.sun_path - 1);
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-         Check(fd >= 0 &&
-                   ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-               "bind socket");
-         ::close(fd);
-     }),
-     kScript, Outcome::CannotCreate, Identity::Untouched},
+    {"SocketRefused", Actor::Self, nullptr, Node(MakeSocket), kScript, Outcome::CannotCreate,
+     Identity::Untouched},
 
     // Names that cannot be created.
     {"MissingFolderRefused", Actor::Self, nullptr, NewName("nodir/x.cgi"), kScript,
@@ -324,20 +305,20 @@ const SaveCase kSaveCases[] = {
     {"PathThroughFileRefused", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          WriteBytes(folder.Path("f"), kOld);
-         return SaveFixture{folder.Path("f/x.cgi"), "f/x.cgi", {}};
+         return RowFixture{folder.Path("f/x.cgi"), "f/x.cgi", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
     {"NameOf300CharactersRefused", Actor::Self, nullptr, NewName(std::string(300, 'a')), kScript,
      Outcome::CannotCreate, Identity::Untouched},
     {"EmptyNameRefused", Actor::Self, nullptr,
      [](ScratchFolder&) {
-         return SaveFixture{"", "", {}};
+         return RowFixture{"", "", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
     {"NameWithNulDoesNotWriteItsPrefix", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          WriteBytes(folder.Path("a"), kOld);
-         return SaveFixture{folder.Path("a") + std::string("\0b", 2), "a", {}};
+         return RowFixture{folder.Path("a") + std::string("\0b", 2), "a", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
 
@@ -346,7 +327,7 @@ const SaveCase kSaveCases[] = {
      [](ScratchFolder& folder) {
          // Owned by root when root runs the tests, else by the user and without write bits.
          folder.MakeFolder("ro", IsRoot() ? 0755 : 0555);
-         return SaveFixture{folder.Path("ro/new.cgi"), "ro/new.cgi", {}};
+         return RowFixture{folder.Path("ro/new.cgi"), "ro/new.cgi", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
     // The backup of a save in place goes to the user's state folder when the file's folder
@@ -363,7 +344,7 @@ const SaveCase kSaveCases[] = {
          WriteBytes(ro + "/t.cgi", kOld);
          GiveToUnprivileged(ro + "/t.cgi");
          Check(::chmod(ro.c_str(), IsRoot() ? 0755 : 0555) == 0, "chmod");
-         return SaveFixture{ro + "/t.cgi", "ro/t.cgi", {}};
+         return RowFixture{ro + "/t.cgi", "ro/t.cgi", {}};
      },
      kLongText, Outcome::Ok, Identity::SameFile},
     {"InPlaceWithNoPlaceForBackupRefused", Actor::Unprivileged, nullptr,
@@ -373,7 +354,7 @@ const SaveCase kSaveCases[] = {
          WriteBytes(ro + "/t.cgi", kOld);
          GiveToUnprivileged(ro + "/t.cgi");
          Check(::chmod(ro.c_str(), IsRoot() ? 0755 : 0555) == 0, "chmod");
-         return SaveFixture{ro + "/t.cgi", "ro/t.cgi", {}};
+         return RowFixture{ro + "/t.cgi", "ro/t.cgi", {}};
      },
      kLongText, Outcome::WriteError, Identity::Untouched},
     {"ReadOnlyFileSystemRefused", Actor::Self, kMountReason,
@@ -381,7 +362,7 @@ const SaveCase kSaveCases[] = {
          const std::string disk = folder.MountSmallTmpfs("rofs");
          WriteBytes(disk + "/t.cgi", kOld);
          folder.RemountReadOnly(disk);
-         return SaveFixture{disk + "/t.cgi", "rofs/t.cgi", {}};
+         return RowFixture{disk + "/t.cgi", "rofs/t.cgi", {}};
      },
      kScript, Outcome::CannotCreate, Identity::Untouched},
 
@@ -407,14 +388,14 @@ const SaveCase kSaveCases[] = {
          WriteBytes(disk + "/ro/t.cgi", kOld);
          GiveToUnprivileged(disk + "/ro/t.cgi");
          FillDisk(disk);
-         return SaveFixture{disk + "/ro/t.cgi", "full/ro/t.cgi", {}};
+         return RowFixture{disk + "/ro/t.cgi", "full/ro/t.cgi", {}};
      },
      kLongText, Outcome::WriteError, Identity::Untouched},
 };
 
 // The folder as it must look after the row: unchanged on failure; on success the text in the
 // target (and every other name of the same file), with everything else as it was.
-FolderState Expected(const SaveCase& row, const SaveFixture& fixture, const FolderState& before,
+FolderState Expected(const SaveCase& row, const RowFixture& fixture, const FolderState& before,
                      const FolderState& after) {
     FolderState wanted = before;
     if (row.identity == Identity::Untouched) {
@@ -450,15 +431,12 @@ class SaveTable : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveTable, GivesExpectedOutcomeAndLeavesExpectedFiles) {
     const SaveCase& row = GetParam();
-    if (row.needsRootTo != nullptr && !IsRoot()) {
-        GTEST_SKIP() << row.needsRootTo;
+    const ArrangedRow arranged(row.needsRootTo, row.arrange);
+    if (!arranged.SkipReason().empty()) {
+        GTEST_SKIP() << arranged.SkipReason();
     }
-    ScratchFolder folder;
-    const SaveFixture fixture = row.arrange(folder);
-    if (!fixture.skipReason.empty()) {
-        GTEST_SKIP() << fixture.skipReason;
-    }
-    const FolderState before = SnapshotOf(folder.Root());
+    const RowFixture& fixture = arranged.Made();
+    const FolderState& before = arranged.Before();
 
     const Outcome outcome = RunAs(row.actor, fixture.path, [&row, &fixture] {
         platform::SaveScriptFile(ToQString(fixture.path), row.text);
@@ -466,7 +444,7 @@ TEST_P(SaveTable, GivesExpectedOutcomeAndLeavesExpectedFiles) {
     });
 
     ASSERT_EQ(outcome, row.expected);
-    const FolderState after = SnapshotOf(folder.Root());
+    const FolderState after = SnapshotOf(arranged.Root());
     const FolderState wanted = Expected(row, fixture, before, after);
     for (const auto& [name, entry] : wanted) {
         const auto found = after.find(name);

@@ -6,6 +6,7 @@
 #include "platform/files/file_names.h"
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
+#include "support/whole_script.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_P(ShownNames, OpenAndSaveMessagesShowTheWholeName) {
     const QString missing = ToQString(folder.Path("missing")) + QLatin1Char('/');
     const OddName& odd = GetParam();
     try {
-        platform::ReadScriptFile(missing + odd.name, 1000);
+        ReadWholeScript(missing + odd.name, 1000);
         ADD_FAILURE() << "the open succeeded";
     } catch (const platform::EFOpenError& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),

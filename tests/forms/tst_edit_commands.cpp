@@ -9,8 +9,8 @@
 #include "platform/memo/memo_mime.h"
 #include "platform/shell/application.h"
 #include "support/box_recorder.h"
+#include "support/file_bytes.h"
 #include "support/main_form_fixture.h"
-#include "support/qt_file_io.h"
 
 #include <QAction>
 #include <QClipboard>

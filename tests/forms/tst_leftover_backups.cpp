@@ -5,9 +5,9 @@
 // its own backup.
 #include "support/box_recorder.h"
 #include "support/current_scratch_folder.h"
+#include "support/file_bytes.h"
 #include "support/load_wait.h"
 #include "support/main_form_fixture.h"
-#include "support/qt_file_io.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

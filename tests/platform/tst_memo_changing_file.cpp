@@ -6,10 +6,10 @@
 #include "platform/memo/file_source.h"
 #include "platform/memo/memo.h"
 #include "support/editor_state.h"
+#include "support/file_bytes.h"
 #include "support/held_load.h"
 #include "support/load_wait.h"
 #include "support/memo_fixture.h"
-#include "support/qt_file_io.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

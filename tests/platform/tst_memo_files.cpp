@@ -4,8 +4,8 @@
 #include "platform/files/exceptions.h"
 #include "platform/memo/memo.h"
 #include "support/editor_state.h"
+#include "support/file_bytes.h"
 #include "support/memo_fixture.h"
-#include "support/qt_file_io.h"
 
 #include <QFile>
 #include <QRandomGenerator>

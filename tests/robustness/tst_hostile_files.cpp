@@ -11,8 +11,6 @@
 #include <QTest>
 #include <memory>
 #include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace {
 
@@ -158,14 +156,7 @@ const HostileCase kCases[] = {
      Load::CannotOpen},
     {"UnixSocket", NameIn([](ScratchFolder& f) {
          const std::string path = f.Path("s.cgi");
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         path.copy(address.sun_path, sizeof address.sun_path - 1);
-         Check(fd >= 0 &&
-                   ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-               "bind socket");
-         ::close(fd);
+         MakeSocket(path);
          return path;
      }),
      Load::CannotOpen},

@@ -5,6 +5,8 @@
 // whole state, and running an action as an unprivileged user.
 
 #include "platform/files/exceptions.h"
+#include "platform/files/files.h"
+#include "support/file_bytes.h"
 
 #include <QString>
 #include <cerrno>
@@ -22,8 +24,10 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -67,33 +71,8 @@ inline QString ToQString(const std::string& path) {
     return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
 }
 
-inline void WriteBytes(const std::string& path, std::string_view bytes, mode_t mode = 0644) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    Check(fd >= 0, "create " + path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        Check(written > 0, "write " + path);
-        done += static_cast<std::size_t>(written);
-    }
-    Check(::fchmod(fd, mode) == 0 && ::close(fd) == 0, "finish " + path);
-}
-
-// The raw bytes of a file, read the plain way; "<unreadable>" when this process may not read it.
-inline std::string ReadBytes(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return "<unreadable>";
-    }
-    std::string bytes;
-    char buffer[65536];
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 inline struct stat LinkStat(const std::string& path) {
     struct stat info {};
@@ -275,6 +254,54 @@ private:
     std::vector<std::string> m_mounts;
 };
 
+// What a table row of file-layer calls hands to the call: the name to use and, for a save, the
+// file (relative to the scratch folder) that must hold the text afterwards; or why the row cannot
+// run here.
+struct RowFixture {
+    std::string path;
+    std::string written;
+    std::string skipReason;
+};
+
+// One row of such a table, arranged by the row in a scratch folder of its own: the fixture the
+// row made and the folder's whole state before the call, or why the row cannot run here (it
+// needs root, or its fixture cannot be made on this file system).
+class ArrangedRow {
+public:
+    ArrangedRow(const char* needsRootTo, const std::function<RowFixture(ScratchFolder&)>& arrange) {
+        if (needsRootTo != nullptr && !IsRoot()) {
+            m_skipReason = needsRootTo;
+            return;
+        }
+        m_fixture = arrange(m_folder);
+        m_skipReason = m_fixture.skipReason;
+        m_before = SnapshotOf(m_folder.Root());
+    }
+
+    // Empty when the row can run.
+    const std::string& SkipReason() const { return m_skipReason; }
+    const RowFixture& Made() const { return m_fixture; }
+    const std::string& Root() const { return m_folder.Root(); }
+    const FolderState& Before() const { return m_before; }
+
+private:
+    ScratchFolder m_folder;
+    RowFixture m_fixture;
+    std::string m_skipReason;
+    FolderState m_before;
+};
+
+// Leaves a Unix socket's file at `path`: it stays after the socket is closed.
+inline void MakeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    Check(fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+          "bind socket");
+    ::close(fd);
+}
+
 // Fills the file system holding `folder` until it takes no more byte, leaving `room` bytes free.
 inline void FillDisk(const std::string& folder, off_t room = 0) {
     const std::string filler = folder + "/filler";
@@ -417,6 +444,15 @@ private:
     std::string m_previous;
     bool m_hadOne = false;
 };
+
+// The backups a save left behind for `path`, as the program finds them.
+inline std::vector<std::string> LeftoverBackupsOf(const std::string& path) {
+    std::vector<std::string> names;
+    for (const QString& name : platform::LeftoverBackups(ToQString(path))) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
 
 // The uid and gid a file created by `actor` gets.
 inline uid_t UidOf(Actor actor) {

@@ -7,7 +7,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-namespace platform::file_attributes {
+namespace platform::files {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool TakeAttributesAndMode(int fd, const QByteArray& originalName, const struct 
            result.st_uid == original.st_uid && result.st_gid == original.st_gid;
 }
 
-} // namespace platform::file_attributes
+} // namespace platform::files

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <sys/stat.h>
 
-namespace platform::file_attributes {
+namespace platform::files {
 
 // Gives the file `fd` the owner and group of `original`. False when this process may not (only
 // root may give a file away, and only to a group one belongs to).
@@ -15,4 +15,4 @@ bool TakeOwnerAndGroup(int fd, const struct stat& original);
 // writing clears those bits. False when any of it does not come out the same.
 bool TakeAttributesAndMode(int fd, const QByteArray& originalName, const struct stat& original);
 
-} // namespace platform::file_attributes
+} // namespace platform::files

@@ -12,11 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform::file_backup {
+namespace platform::files {
 
 namespace {
 
-constexpr int kAttempts = 100;
 constexpr qsizetype kMaxNameLength = 255;
 constexpr std::size_t kCopyPiece = 1 << 20;
 
@@ -60,7 +59,7 @@ bool CopyRange(int source, int destination, off_t from, off_t to) {
                 errno = got == 0 ? EIO : errno;
                 return false;
             }
-            if (!file_io::WriteAllAt(destination, QByteArrayView(buffer.get(), got), in)) {
+            if (!WriteAllAt(destination, QByteArrayView(buffer.get(), got), in)) {
                 return false;
             }
             in += got;
@@ -125,14 +124,14 @@ QByteArray Fitted(const QByteArray& name, qsizetype room) {
 
 QByteArray AbsoluteName(const QByteArray& target) {
     char folder[PATH_MAX];
-    if (::realpath(file_io::FolderOf(target).constData(), folder) == nullptr) {
+    if (::realpath(FolderOf(target).constData(), folder) == nullptr) {
         return target;
     }
     QByteArray absolute(folder);
     if (!absolute.endsWith('/')) {
         absolute += '/';
     }
-    return absolute + file_io::LastComponentOf(target);
+    return absolute + LastComponentOf(target);
 }
 
 // The state folder's name, whether or not it exists yet.
@@ -161,21 +160,20 @@ bool MakeFolders(const QByteArray& folder) {
 }
 
 // Creates a new backup file in `folder`; never opens an existing one.
-std::optional<std::pair<file_io::FileDescriptor, QByteArray>>
+std::optional<std::pair<FileDescriptor, QByteArray>>
 CreateIn(const QByteArray& target, const QByteArray& folder, bool beside) {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QByteArray name = BackupName(target, folder, beside, attempt);
-        file_io::FileDescriptor file(
-            ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (file.IsOpen()) {
-            return std::make_pair(std::move(file), std::move(name));
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
+    FileDescriptor file;
+    std::optional<QByteArray> name = CreateUnderFreshName(
+        [&](int attempt) { return BackupName(target, folder, beside, attempt); },
+        [&file](const QByteArray& candidate) {
+            file = FileDescriptor(::open(candidate.constData(),
+                                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            return file.IsOpen();
+        });
+    if (!name) {
+        return std::nullopt;
     }
-    errno = EEXIST; // every name is taken
-    return std::nullopt;
+    return std::make_pair(std::move(file), std::move(*name));
 }
 
 // Whether the backup could not go beside the file for a reason the state folder does not share:
@@ -203,11 +201,11 @@ QList<QByteArray> LeftoverBackups(const QByteArray& target) {
     const QByteArray absolute = AbsoluteName(target);
     const QByteArray state = StateFolderName();
     for (const bool beside : {true, false}) {
-        const QByteArray folder = beside ? file_io::FolderOf(absolute) : state;
+        const QByteArray folder = beside ? FolderOf(absolute) : state;
         if (folder.isEmpty()) {
             continue;
         }
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
             QByteArray name = BackupName(absolute, folder, beside, attempt);
             if (IsOwnBackup(name)) {
                 found.append(std::move(name));
@@ -221,15 +219,14 @@ QByteArray BackupName(const QByteArray& target, const QByteArray& folder, bool b
                       int attempt) {
     const QByteArray suffix = beside ? "." + ProgramName() + "-backup" : QByteArray(".backup");
     const QByteArray number = attempt == 0 ? QByteArray() : "-" + QByteArray::number(attempt);
-    const QByteArray own =
-        beside ? "." + file_io::LastComponentOf(target) : Escaped(AbsoluteName(target));
+    const QByteArray own = beside ? "." + LastComponentOf(target) : Escaped(AbsoluteName(target));
     const QByteArray leaf =
         Fitted(own, kMaxNameLength - suffix.size() - number.size()) + suffix + number;
     return folder.endsWith('/') ? folder + leaf : folder + '/' + leaf;
 }
 
 std::optional<Backup> Backup::Take(int source, const QByteArray& target) {
-    const QByteArray beside = file_io::FolderOf(target);
+    const QByteArray beside = FolderOf(target);
     auto created = CreateIn(target, beside, true);
     if (!created && MayTryStateFolder(errno)) {
         const QByteArray state = StateFolder();
@@ -246,11 +243,11 @@ std::optional<Backup> Backup::Take(int source, const QByteArray& target) {
         backup.Discard();
         return std::nullopt;
     }
-    file_io::SyncFolder(file_io::FolderOf(backup.m_name));
+    SyncFolder(FolderOf(backup.m_name));
     return backup;
 }
 
-Backup::Backup(file_io::FileDescriptor file, QByteArray name)
+Backup::Backup(FileDescriptor file, QByteArray name)
     : m_file(std::move(file)), m_name(std::move(name)) {}
 
 bool Backup::RestoreInto(int destination) const {
@@ -260,9 +257,9 @@ bool Backup::RestoreInto(int destination) const {
 void Backup::Discard() {
     m_file.Close();
     if (!m_name.isEmpty() && ::unlink(m_name.constData()) == 0) {
-        file_io::SyncFolder(file_io::FolderOf(m_name));
+        SyncFolder(FolderOf(m_name));
     }
     m_name.clear();
 }
 
-} // namespace platform::file_backup
+} // namespace platform::files

@@ -7,7 +7,7 @@
 #include <QList>
 #include <optional>
 
-namespace platform::file_backup {
+namespace platform::files {
 
 // A whole, synced copy of a file's bytes, kept on disk while the file is rewritten in place, so
 // that a kill or a power cut at any moment leaves the old bytes whole in one of the two files.
@@ -37,9 +37,9 @@ public:
     void Discard();
 
 private:
-    Backup(file_io::FileDescriptor file, QByteArray name);
+    Backup(FileDescriptor file, QByteArray name);
 
-    file_io::FileDescriptor m_file;
+    FileDescriptor m_file;
     QByteArray m_name;
 };
 
@@ -58,4 +58,4 @@ QList<QByteArray> LeftoverBackups(const QByteArray& target);
 // path with '%' and '/' escaped. Always a valid single file name.
 QByteArray BackupName(const QByteArray& target, const QByteArray& folder, bool beside, int attempt);
 
-} // namespace platform::file_backup
+} // namespace platform::files

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform::file_in_place {
+namespace platform::files {
 
 namespace {
 
@@ -42,15 +42,14 @@ void LeaveAsBefore(int fd, const struct stat& before) {
 }
 
 bool WriteWhole(int fd, QByteArrayView bytes) {
-    return file_io::WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, bytes.size()) == 0 &&
-           ::fsync(fd) == 0;
+    return WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
 }
 
 } // namespace
 
 void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes) {
     // O_NONBLOCK and the check below: the name may have been swapped for a FIFO meanwhile.
-    const file_io::FileDescriptor file(
+    const FileDescriptor file(
         ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat before {};
     if (!file.IsOpen() || ::fstat(file.Get(), &before) != 0 || !S_ISREG(before.st_mode)) {
@@ -61,7 +60,7 @@ void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView 
         file_errors::ThrowWriteError();
     }
     // Nothing may change before a whole copy of the old bytes is safe on disk.
-    std::optional<file_backup::Backup> backup = file_backup::Backup::Take(file.Get(), name);
+    std::optional<Backup> backup = Backup::Take(file.Get(), name);
     if (!backup) {
         LeaveAsBefore(file.Get(), before);
         file_errors::ThrowWriteError();
@@ -83,4 +82,4 @@ void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView 
     }
 }
 
-} // namespace platform::file_in_place
+} // namespace platform::files

@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace platform::file_in_place {
+namespace platform::files {
 
 // Rewrites the existing regular file `name` with `bytes`, keeping the file itself (its inode,
 // links, owner and attributes). Space for a longer text is reserved and a whole, synced backup of
@@ -17,4 +17,4 @@ namespace platform::file_in_place {
 // the new bytes could not all reach the disk.
 void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes);
 
-} // namespace platform::file_in_place
+} // namespace platform::files

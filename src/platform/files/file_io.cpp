@@ -2,13 +2,11 @@
 #include "platform/files/file_io.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <limits>
 #include <unistd.h>
 
-namespace platform::file_io {
+namespace platform::files {
 
 FileDescriptor::~FileDescriptor() {
     Close();
@@ -72,38 +70,20 @@ QByteArray LastComponentOf(const QByteArray& name) {
     return name.mid(name.lastIndexOf('/') + 1);
 }
 
-std::optional<QByteArray> ReadToEnd(int fd, qint64 expectedSize, qint64 maxBytes) {
-    constexpr qint64 kMinimumGrowth = 64 * 1024;
-    const qint64 ceiling = std::min<qint64>(maxBytes, std::numeric_limits<qsizetype>::max() - 1);
-    // One spare byte beyond the expected size tells a file that grew from one that did not.
-    const qint64 firstSize =
-        expectedSize < ceiling ? std::max<qint64>(expectedSize, 0) + 1 : ceiling;
-    QByteArray buffer(static_cast<qsizetype>(firstSize), Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == buffer.size()) {
-            if (filled >= ceiling) {
-                break;
-            }
-            const qint64 grown = std::min<qint64>(
-                ceiling, std::max<qint64>(qint64{filled} * 2, qint64{filled} + kMinimumGrowth));
-            buffer.resize(static_cast<qsizetype>(grown));
+std::optional<QByteArray>
+CreateUnderFreshName(const std::function<QByteArray(int attempt)>& nameFor,
+                     const std::function<bool(const QByteArray& name)>& create) {
+    for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
+        QByteArray name = nameFor(attempt);
+        if (create(name)) {
+            return name;
         }
-        const ssize_t got =
-            ::read(fd, buffer.data() + filled, static_cast<std::size_t>(buffer.size() - filled));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (errno != EEXIST) {
             return std::nullopt;
         }
-        if (got == 0) {
-            break;
-        }
-        filled += got;
     }
-    buffer.truncate(filled);
-    return buffer;
+    errno = EEXIST;
+    return std::nullopt;
 }
 
 bool WriteAllAt(int fd, QByteArrayView bytes, off_t offset) {
@@ -135,4 +115,4 @@ void SyncFolder(const QByteArray& folder) {
     }
 }
 
-} // namespace platform::file_io
+} // namespace platform::files

@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace platform::file_io {
+namespace platform::files {
 
 // Owns one open file descriptor and closes it when it goes out of scope.
 class FileDescriptor {
@@ -52,11 +53,17 @@ std::optional<QByteArray> SystemName(const QString& path);
 QByteArray FolderOf(const QByteArray& name);
 QByteArray LastComponentOf(const QByteArray& name);
 
-// Reads from the descriptor's current offset to the end of the file, but never more than
-// `maxBytes`. The buffer is first sized for `expectedSize` + 1 bytes, so a file whose size is
-// known is read with one allocation, and grows only when more arrives. Returns nothing, with
-// errno set, when a read fails.
-std::optional<QByteArray> ReadToEnd(int fd, qint64 expectedSize, qint64 maxBytes);
+// How many names a new file is offered before its folder counts as having none left; a leftover
+// backup is looked for under as many.
+inline constexpr int kFreshNameAttempts = 100;
+
+// Makes a new file under the first name from `nameFor(attempt)` that is not taken: `create(name)`
+// makes it, failing with EEXIST when the name is taken, and then the next name is tried. Returns
+// the name it was made under; nothing, with errno set, when `create` fails otherwise or every name
+// is taken (EEXIST).
+std::optional<QByteArray>
+CreateUnderFreshName(const std::function<QByteArray(int attempt)>& nameFor,
+                     const std::function<bool(const QByteArray& name)>& create);
 
 // Writes every byte at `offset`, continuing after short writes. Returns false, with errno set,
 // when the system takes no more (ENOSPC for a write that made no progress).
@@ -66,4 +73,4 @@ bool WriteAllAt(int fd, QByteArrayView bytes, off_t offset);
 // itself has already happened.
 void SyncFolder(const QByteArray& folder);
 
-} // namespace platform::file_io
+} // namespace platform::files

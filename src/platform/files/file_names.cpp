@@ -29,16 +29,16 @@ QString CurrentFolderName() {
 }
 
 std::optional<QString> EnterFolderOf(const QString& name) {
-    const std::optional<QByteArray> bytes = file_io::SystemName(name);
+    const std::optional<QByteArray> bytes = files::SystemName(name);
     if (!bytes)
         return std::nullopt;
     // The folder the kernel finds for the name, entered through what it found, never by a name
     // rebuilt from text: a name longer than the system takes could not be entered again.
-    const file_io::FileDescriptor folder(
-        ::open(file_io::FolderOf(*bytes).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const files::FileDescriptor folder(
+        ::open(files::FolderOf(*bytes).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen() || ::fchdir(folder.Get()) != 0)
         return std::nullopt;
-    const QString last = QFile::decodeName(file_io::LastComponentOf(*bytes));
+    const QString last = QFile::decodeName(files::LastComponentOf(*bytes));
     const QString folderName = CurrentFolderName();
     if (folderName.isEmpty())
         return last;

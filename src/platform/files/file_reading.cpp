@@ -5,14 +5,13 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 OpenedScript OpenScriptFile(const QString& path, qint64 limit) {
-    const std::optional<QByteArray> name = file_io::SystemName(path);
+    const std::optional<QByteArray> name = files::SystemName(path);
     if (!name) {
         file_errors::ThrowCannotOpen(path);
     }
@@ -25,7 +24,7 @@ OpenedScript OpenScriptFile(const QString& path, qint64 limit) {
     // once, and the check on the opened file below refuses it.
     OpenedScript script;
     script.file =
-        file_io::FileDescriptor(::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        files::FileDescriptor(::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     script.name = *name;
     if (!script.file.IsOpen() || ::fstat(script.file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         file_errors::ThrowCannotOpen(path);
@@ -34,7 +33,7 @@ OpenedScript OpenScriptFile(const QString& path, qint64 limit) {
         file_errors::ThrowTooLarge();
     }
     script.size = info.st_size;
-    script.opened = file_io::FileVersion::Of(info);
+    script.opened = files::FileVersion::Of(info);
     return script;
 }
 
@@ -43,8 +42,7 @@ bool ScriptChangedSinceOpened(const OpenedScript& script) {
     // which no one can set back. A write in the same tick of the file system's clock as the
     // change before it leaves the times as they were: that one is seen only by the size.
     struct stat now {};
-    if (::fstat(script.file.Get(), &now) != 0 ||
-        !(file_io::FileVersion::Of(now) == script.opened)) {
+    if (::fstat(script.file.Get(), &now) != 0 || !(files::FileVersion::Of(now) == script.opened)) {
         return true;
     }
     struct stat named {};
@@ -71,27 +69,6 @@ std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, cha
         if (errno != EINTR) {
             file_errors::ThrowCannotOpen(path);
         }
-    }
-}
-
-QByteArray ReadScriptFile(const QString& path, qint64 limit) {
-    OpenedScript script = OpenScriptFile(path, limit);
-    // Read to the real end, which may lie before or after the size just seen; one byte past the
-    // limit is enough to know the file is too large.
-    const qint64 readLimit = limit < std::numeric_limits<qint64>::max() ? limit + 1 : limit;
-    for (;;) {
-        std::optional<QByteArray> bytes =
-            file_io::ReadToEnd(script.file.Get(), script.size, readLimit);
-        if (!bytes) {
-            file_errors::ThrowCannotOpen(path);
-        }
-        if (bytes->size() > limit) {
-            file_errors::ThrowTooLarge();
-        }
-        if (!ScriptChangedSinceOpened(script)) {
-            return std::move(*bytes);
-        }
-        ReopenScript(script, path, limit);
     }
 }
 

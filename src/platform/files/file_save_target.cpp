@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform::file_save_target {
+namespace platform::files {
 
 namespace {
 
@@ -45,7 +45,7 @@ bool IsMountRoot(const QByteArray& name) {
 // of the attacker's choosing. Links are followed by hand here, so the same rule is applied.
 bool MayFollow(const QByteArray& link, const struct stat& linkInfo) {
     struct stat folder {};
-    if (::stat(file_io::FolderOf(link).constData(), &folder) != 0) {
+    if (::stat(FolderOf(link).constData(), &folder) != 0) {
         return false;
     }
     const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
@@ -76,7 +76,7 @@ std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& name) {
         }
         // A relative link is relative to the folder that holds it.
         if (!link->startsWith('/') && current.contains('/')) {
-            QByteArray folder = file_io::FolderOf(current);
+            QByteArray folder = FolderOf(current);
             if (!folder.endsWith('/')) {
                 folder += '/';
             }
@@ -100,7 +100,7 @@ bool MustRewriteInPlace(const SaveTarget& target) {
     if (!target.existing) {
         return false;
     }
-    const QByteArray folder = file_io::FolderOf(target.name);
+    const QByteArray folder = FolderOf(target.name);
     struct stat folderInfo {};
     return target.existing->st_nlink > 1 ||
            ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
@@ -108,4 +108,4 @@ bool MustRewriteInPlace(const SaveTarget& target) {
            folderInfo.st_dev != target.existing->st_dev || IsMountRoot(target.name);
 }
 
-} // namespace platform::file_save_target
+} // namespace platform::files

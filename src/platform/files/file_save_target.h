@@ -5,7 +5,7 @@
 #include <optional>
 #include <sys/stat.h>
 
-namespace platform::file_save_target {
+namespace platform::files {
 
 // The file a save really writes: symbolic links followed, and its state when it exists.
 struct SaveTarget {
@@ -28,4 +28,4 @@ bool MayOverwrite(const SaveTarget& target);
 // file that is a mount point of its own.
 bool MustRewriteInPlace(const SaveTarget& target);
 
-} // namespace platform::file_save_target
+} // namespace platform::files

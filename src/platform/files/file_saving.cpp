@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-using file_save_target::SaveTarget;
+using files::SaveTarget;
 
 enum class Replacement { Done, NeedsRewriteInPlace };
 
@@ -28,20 +28,19 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
     // A new file gets the usual 0666 less the umask; a replacement stays private to its owner
     // until it carries the old file's mode.
     const mode_t mode = target.existing ? 0600 : 0666;
-    std::optional<file_temporary::TemporaryFile> temporary =
-        file_temporary::TemporaryFile::CreateBeside(target.name, mode);
+    std::optional<files::TemporaryFile> temporary =
+        files::TemporaryFile::CreateBeside(target.name, mode);
     if (!temporary) {
         file_errors::ThrowCannotCreate(path);
     }
     const int fd = temporary->Descriptor();
-    if (target.existing && !file_attributes::TakeOwnerAndGroup(fd, *target.existing)) {
+    if (target.existing && !files::TakeOwnerAndGroup(fd, *target.existing)) {
         return Replacement::NeedsRewriteInPlace;
     }
-    if (!file_io::WriteAllAt(fd, bytes, 0)) {
+    if (!files::WriteAllAt(fd, bytes, 0)) {
         file_errors::ThrowWriteError();
     }
-    if (target.existing &&
-        !file_attributes::TakeAttributesAndMode(fd, target.name, *target.existing)) {
+    if (target.existing && !files::TakeAttributesAndMode(fd, target.name, *target.existing)) {
         return Replacement::NeedsRewriteInPlace;
     }
     if (::fsync(fd) != 0) {
@@ -56,7 +55,7 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
     if (!temporary->RenameOver(target.name)) {
         file_errors::ThrowCannotCreate(path);
     }
-    file_io::SyncFolder(file_io::FolderOf(target.name));
+    files::SyncFolder(files::FolderOf(target.name));
     return Replacement::Done;
 }
 
@@ -64,30 +63,30 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
 
 void SaveScriptFile(const QString& path, QByteArrayView bytes) {
     // A request to end the program waits until the file is whole again.
-    const file_signals::TerminationHeld held;
-    const std::optional<QByteArray> name = file_io::SystemName(path);
+    const files::TerminationHeld held;
+    const std::optional<QByteArray> name = files::SystemName(path);
     if (!name || name->isEmpty()) {
         file_errors::ThrowCannotCreate(path);
     }
-    const std::optional<SaveTarget> target = file_save_target::ResolveSaveTarget(*name);
-    if (!target || !file_save_target::MayOverwrite(*target)) {
+    const std::optional<SaveTarget> target = files::ResolveSaveTarget(*name);
+    if (!target || !files::MayOverwrite(*target)) {
         file_errors::ThrowCannotCreate(path);
     }
-    if (file_save_target::MustRewriteInPlace(*target) ||
+    if (files::MustRewriteInPlace(*target) ||
         ReplaceWithNewFile(path, *target, bytes) == Replacement::NeedsRewriteInPlace) {
-        file_in_place::RewriteInPlace(path, target->name, bytes);
+        files::RewriteInPlace(path, target->name, bytes);
     }
 }
 
 QStringList LeftoverBackups(const QString& path) {
-    const std::optional<QByteArray> name = file_io::SystemName(path);
+    const std::optional<QByteArray> name = files::SystemName(path);
     if (!name || name->isEmpty()) {
         return {};
     }
     // Backups are named after the file a save writes, the end of any links.
-    const std::optional<SaveTarget> target = file_save_target::ResolveSaveTarget(*name);
+    const std::optional<SaveTarget> target = files::ResolveSaveTarget(*name);
     QStringList backups;
-    for (const QByteArray& backup : file_backup::LeftoverBackups(target ? target->name : *name)) {
+    for (const QByteArray& backup : files::LeftoverBackups(target ? target->name : *name)) {
         backups.append(QFile::decodeName(backup));
     }
     return backups;

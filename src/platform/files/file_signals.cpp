@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-namespace platform::file_signals {
+namespace platform::files {
 
 namespace {
 
@@ -54,4 +54,4 @@ TerminationHeld::~TerminationHeld() {
     }
 }
 
-} // namespace platform::file_signals
+} // namespace platform::files

@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-namespace platform::file_signals {
+namespace platform::files {
 
 // While alive, SIGTERM, SIGHUP and SIGINT (a logout, a window manager's force-quit, Ctrl+C in
 // the terminal) are only noted, not acted on, so a save they arrive during still ends whole or
@@ -21,4 +21,4 @@ private:
     bool m_installed[3]{};
 };
 
-} // namespace platform::file_signals
+} // namespace platform::files

@@ -7,11 +7,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace platform::file_temporary {
+namespace platform::files {
 
 namespace {
 
-constexpr int kAttempts = 100;
 constexpr qsizetype kSuffixLength = 6;
 constexpr qsizetype kMaxNameLength = 255;
 
@@ -20,9 +19,8 @@ constexpr qsizetype kMaxNameLength = 255;
 QByteArray RandomNameBeside(const QByteArray& target) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray own =
-        file_io::LastComponentOf(target).left(kMaxNameLength - kSuffixLength - 2);
-    QByteArray name = target.left(target.size() - file_io::LastComponentOf(target).size());
+    const QByteArray own = LastComponentOf(target).left(kMaxNameLength - kSuffixLength - 2);
+    QByteArray name = target.left(target.size() - LastComponentOf(target).size());
     name += '.';
     name += own;
     name += '.';
@@ -35,17 +33,11 @@ QByteArray RandomNameBeside(const QByteArray& target) {
 // Gives an unnamed file a name in its folder: a fresh random one, so nothing is overwritten.
 std::optional<QByteArray> LinkBeside(int fd, const QByteArray& target) {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QByteArray name = RandomNameBeside(target);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            return name;
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+    return CreateUnderFreshName([&target](int) { return RandomNameBeside(target); },
+                                [&self](const QByteArray& name) {
+                                    return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD,
+                                                    name.constData(), AT_SYMLINK_FOLLOW) == 0;
+                                });
 }
 
 } // namespace
@@ -55,8 +47,8 @@ std::optional<TemporaryFile> TemporaryFile::CreateBeside(const QByteArray& targe
     // behind. Naming it later needs the process's descriptors in /proc; where either is missing
     // (some network and older file systems, a chroot) the file is named from the start.
     if (::access("/proc/self/fd", X_OK) == 0) {
-        file_io::FileDescriptor file(
-            ::open(file_io::FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        FileDescriptor file(
+            ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
         if (file.IsOpen()) {
             return TemporaryFile(std::move(file), QByteArray());
         }
@@ -64,21 +56,21 @@ std::optional<TemporaryFile> TemporaryFile::CreateBeside(const QByteArray& targe
             return std::nullopt; // the folder refuses any new file: no rights, read-only
         }
     }
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QByteArray name = RandomNameBeside(target);
-        file_io::FileDescriptor file(
-            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-        if (file.IsOpen()) {
-            return TemporaryFile(std::move(file), std::move(name));
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
+    FileDescriptor file;
+    std::optional<QByteArray> name = CreateUnderFreshName(
+        [&target](int) { return RandomNameBeside(target); },
+        [&file, mode](const QByteArray& candidate) {
+            file = FileDescriptor(::open(
+                candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+            return file.IsOpen();
+        });
+    if (!name) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return TemporaryFile(std::move(file), std::move(*name));
 }
 
-TemporaryFile::TemporaryFile(file_io::FileDescriptor file, QByteArray name)
+TemporaryFile::TemporaryFile(FileDescriptor file, QByteArray name)
     : m_file(std::move(file)), m_name(std::move(name)) {}
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
@@ -112,4 +104,4 @@ bool TemporaryFile::RenameOver(const QByteArray& target) {
     return true;
 }
 
-} // namespace platform::file_temporary
+} // namespace platform::files

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sys/types.h>
 
-namespace platform::file_temporary {
+namespace platform::files {
 
 // A new file beside a target, written in full before it is renamed over the target. Where the
 // file system allows, it has no name until just before the rename. Unless it has been renamed,
@@ -35,10 +35,10 @@ public:
     bool RenameOver(const QByteArray& target);
 
 private:
-    TemporaryFile(file_io::FileDescriptor file, QByteArray name);
+    TemporaryFile(FileDescriptor file, QByteArray name);
 
-    file_io::FileDescriptor m_file;
+    FileDescriptor m_file;
     QByteArray m_name;
 };
 
-} // namespace platform::file_temporary
+} // namespace platform::files

@@ -11,27 +11,29 @@
 
 namespace platform {
 
-// Reads a whole regular file. It is opened without blocking, so a FIFO or a device can never
-// freeze the caller, and only a regular file is read. A file larger than `limit` bytes is refused
-// before reading; otherwise the file is read to its real end (a procfs file reporting size 0 is
-// read to where it really ends), never past limit + 1 bytes. A file that changes while it is
-// read is read again (ReopenScript), so the bytes are the file as it was at one moment.
-// Throws EFOpenError("Cannot open file " + path) when the file cannot be opened, is not a regular
-// file (directory, FIFO, device, socket), a read fails part-way or the file keeps changing while
-// it is read; EOutOfResources("Text exceeds
+// A script is read in pieces, so that a caller can show its progress and stop it part-way:
+// OpenScriptFile, ReadScriptPiece until it gives 0, then ScriptChangedSinceOpened and, for a
+// script that changed, ReopenScript and read again. The file is opened without blocking, so a
+// FIFO or a device can never freeze the caller, and only a regular file is read. A file larger
+// than `limit` bytes is refused before reading; a file whose size says less than it holds (a
+// procfs file reporting size 0) is read to where it really ends, which the caller bounds. A file
+// that changes while it is read is read again, so the bytes are the file as it was at one moment.
+// The failures all carry the messages the error box shows: EFOpenError("Cannot open file " + path)
+// when the file cannot be opened, is not a regular file (directory, FIFO, device, socket), a read
+// fails part-way or the file keeps changing while it is read; EOutOfResources("Text exceeds
 // memo capacity") when it holds more than `limit` bytes.
-QByteArray ReadScriptFile(const QString& path, qint64 limit);
 
-// A script file opened for reading in pieces, every check of ReadScriptFile before the first
-// read passed: a regular file, opened without blocking, at most `limit` bytes when opened.
+// A script file opened for reading in pieces, every check before the first read passed: a
+// regular file, opened without blocking, at most `limit` bytes when opened.
 struct OpenedScript {
-    file_io::FileDescriptor file;
+    files::FileDescriptor file;
     qint64 size = 0;
-    QByteArray name;             // the name it was opened by
-    file_io::FileVersion opened; // the file as it was when opened
-    int readings = 1;            // how many times it was opened for the one text wanted
+    QByteArray name;           // the name it was opened by
+    files::FileVersion opened; // the file as it was when opened
+    int readings = 1;          // how many times it was opened for the one text wanted
 };
-// Throws as ReadScriptFile does when the file cannot be opened or is already larger than `limit`.
+// Throws EFOpenError when the file cannot be opened or is no regular file, EOutOfResources when
+// it is already larger than `limit`.
 OpenedScript OpenScriptFile(const QString& path, qint64 limit);
 
 // Once its end was read: true when the opened script changed since it was opened (its size, its
