@@ -16,7 +16,6 @@ namespace platform::files {
 
 namespace {
 
-constexpr qsizetype kMaxNameLength = 255;
 constexpr std::size_t kCopyPiece = 1 << 20;
 
 QByteArray ProgramName() {

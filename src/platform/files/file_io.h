@@ -56,6 +56,8 @@ QByteArray LastComponentOf(const QByteArray& name);
 // How many names a new file is offered before its folder counts as having none left; a leftover
 // backup is looked for under as many.
 inline constexpr int kFreshNameAttempts = 100;
+// The longest name one folder entry may have on Linux's file systems, in bytes.
+inline constexpr qsizetype kMaxNameLength = 255;
 
 // Makes a new file under the first name from `nameFor(attempt)` that is not taken: `create(name)`
 // makes it, failing with EEXIST when the name is taken, and then the next name is tried. Returns

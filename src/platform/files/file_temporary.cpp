@@ -12,7 +12,6 @@ namespace platform::files {
 namespace {
 
 constexpr qsizetype kSuffixLength = 6;
-constexpr qsizetype kMaxNameLength = 255;
 
 // ".<target name>.<random>": hidden, and telling whose it is should a crash leave it behind.
 // The target's name is shortened where needed so the whole stays a valid file name.
