@@ -146,6 +146,41 @@ private slots:
         }
     }
 
+    // Style bytes cost a byte per byte of text: a text set past the limit keeps none, and one
+    // set under it has them again, with its long line cut into runs; the text, the undo
+    // history and the character index come through each swap as for any new text.
+    void aLargeTextKeepsNoStyleBytes() {
+        auto memo = ShownMemo("x\r\n");
+        QVERIFY(memo);
+        Sci(*memo, QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
+        const auto hasStyles = [&] {
+            return (Sci(*memo, QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
+                    QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
+        };
+        QVERIFY(hasStyles());
+        const QByteArray large = Repeated("abcdefgh\r\n", (qsizetype{16} << 20) + 1);
+        memo->SetText(large);
+        QVERIFY(!hasStyles());
+        QCOMPARE(memo->TextLength(), large.size());
+        QVERIFY(!memo->CanUndo());
+        const QByteArray small = "\xC3\xA9" + Repeated("Zm9vYmFy0123+/", kLong);
+        memo->SetText(small);
+        QVERIFY(hasStyles());
+        QCOMPARE(memo->Text(), small);
+        QVERIFY(!memo->CanUndo());
+        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_GETLINECHARACTERINDEX),
+                 long{QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32});
+        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, 1,
+                     QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32),
+                 long(small.size() - 1));
+        Paint(*memo);
+        QVERIFY(Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 40) !=
+                    Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 2) ||
+                Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 80) !=
+                    Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 2));
+    }
+
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,
     // word by word and with Shift, where it is drawn, and which place a click there finds.
     void caretAndSelectionAsOnAShortLine_data() { AddTexts(); }

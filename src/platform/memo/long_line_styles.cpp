@@ -14,6 +14,11 @@ TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor) : QObject(editor), s
             [this](int position) { styleTo(position); });
 }
 
+long TLongLineStyles::DocumentOptionsFor(std::size_t bytes) {
+    return bytes <= kStyledDocumentLimit ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                                         : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+}
+
 void TLongLineStyles::StyleShownLines() {
     const long lastLine = send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE) +
                           send(QsciScintillaBase::SCI_LINESONSCREEN) + 1;
@@ -27,9 +32,7 @@ void TLongLineStyles::StyleShownLines() {
 
 void TLongLineStyles::styleTo(long position) {
     const long endStyled = send(QsciScintillaBase::SCI_GETENDSTYLED);
-    const bool hasStyles = (send(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
-                            QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
-    if (!hasStyles) {
+    if (!HasStyles(send(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS))) {
         send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(endStyled));
         send(QsciScintillaBase::SCI_SETSTYLING,
              static_cast<unsigned long>(std::max(position - endStyled, 0L)), 0);

@@ -30,6 +30,11 @@ public:
     // Documents loaded up to this size keep a style byte per character, so that their long
     // lines can be cut into runs; a larger one would pay a byte per byte for it.
     static constexpr std::size_t kStyledDocumentLimit = std::size_t{16} << 20;
+    // The options of a new document for a text of `bytes`: styles up to the limit above.
+    static long DocumentOptionsFor(std::size_t bytes);
+    static bool HasStyles(long documentOptions) {
+        return (documentOptions & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
+    }
     // The position cache holds this many runs at least (Scintilla's default is 1024).
     static constexpr long kLeastCachedRuns = 16384;
     // Places in the position cache for each run of the longest line: the cache looks for a run

@@ -24,11 +24,7 @@ TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
 TMemo::~TMemo() = default;
 
 void TMemo::configureEditing() {
-    // A text of one look needs no style byte per character, except for its long lines.
-    const long document = sci(SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_DEFAULT);
-    sci(SCI_SETDOCPOINTER, 0, document);
-    sci(SCI_RELEASEDOCUMENT, 0, document);
-    setUpDocument();
+    useEmptyDocumentFor(0);
 
     // Only what the user types or drops is checked here: the program's own changes are measured
     // before they are made, and a load has been measured against the capacity already.

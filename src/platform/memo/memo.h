@@ -151,6 +151,8 @@ private:
     // The text (memo_text.cpp).
     // What belongs to a document rather than to the editor, set for each new document.
     void setUpDocument();
+    void useEmptyDocumentFor(std::size_t bytes);
+    bool documentHasStyles() const;
     void showDocument(void* document);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;

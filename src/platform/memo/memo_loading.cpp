@@ -129,11 +129,9 @@ std::shared_ptr<TTextLoad> TMemoLoading::newLoad(std::unique_ptr<TTextSource> so
         if (link->memo == nullptr)
             return nullptr;
         // A style byte per character only where the memory is small beside the text's own.
-        const long options = bytes <= TLongLineStyles::kStyledDocumentLimit
-                                 ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
-                                 : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
         return reinterpret_cast<Scintilla::ILoader*>(
-            TScintillaMessages(*link->memo)(QsciScintillaBase::SCI_CREATELOADER, bytes, options));
+            TScintillaMessages(*link->memo)(QsciScintillaBase::SCI_CREATELOADER, bytes,
+                                            TLongLineStyles::DocumentOptionsFor(bytes)));
     };
     return std::make_shared<TTextLoad>(std::move(source), makeLoader, HeldText(m_memo),
                                        m_memo.Capacity());

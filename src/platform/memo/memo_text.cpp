@@ -26,6 +26,12 @@ QByteArray TMemo::rangeText(qsizetype start, qsizetype end) const {
 void TMemo::SetText(QByteArrayView text) {
     sci(SCI_SETUNDOCOLLECTION, 0);
     sci(SCI_CLEARALL);
+    const auto bytes = static_cast<std::size_t>(text.size());
+    if (documentHasStyles() !=
+        TLongLineStyles::HasStyles(TLongLineStyles::DocumentOptionsFor(bytes))) {
+        useEmptyDocumentFor(bytes);
+        sci(SCI_SETUNDOCOLLECTION, 0);
+    }
     sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
     sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
         reinterpret_cast<std::intptr_t>(text.data()));
@@ -102,6 +108,23 @@ void TMemo::ReplaceSelection(QByteArrayView text) {
 
 bool TMemo::CanUndo() const {
     return sci(SCI_CANUNDO) != 0;
+}
+
+// A text of one look needs no style byte per character, except for its long lines, and a large
+// text keeps none (long_line_styles.h). The document is swapped while empty, so no listener has
+// anything to hear of it.
+void TMemo::useEmptyDocumentFor(std::size_t bytes) {
+    const bool characterIndex = sci(SCI_GETLINECHARACTERINDEX) != SC_LINECHARACTERINDEX_NONE;
+    const long document = sci(SCI_CREATEDOCUMENT, 0, TLongLineStyles::DocumentOptionsFor(bytes));
+    sci(SCI_SETDOCPOINTER, 0, document);
+    sci(SCI_RELEASEDOCUMENT, 0, document);
+    setUpDocument();
+    if (characterIndex)
+        sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
+}
+
+bool TMemo::documentHasStyles() const {
+    return TLongLineStyles::HasStyles(sci(SCI_GETDOCUMENTOPTIONS));
 }
 
 void TMemo::setUpDocument() {
