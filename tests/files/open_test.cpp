@@ -4,6 +4,7 @@
 #include "support/whole_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 
 namespace {
 
@@ -172,6 +173,86 @@ TEST_P(OpenTable, GivesExpectedOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, OpenTable, testing::ValuesIn(kOpenCases),
                          [](const testing::TestParamInfo<OpenCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A name that leads to no regular file is refused before it is opened: opening a FIFO wakes a
+// writer waiting on it, opening a device can act (a tape rewinds). The folder is watched for
+// every open made in it; the regular file's row shows the watch sees them.
+struct UnopenedCase {
+    const char* name;
+    const char* needsRootTo;                     // what the row needs root for, or nullptr
+    std::function<void(ScratchFolder&)> arrange; // leaves the name "script.cgi"
+    bool opens;
+};
+
+const UnopenedCase kUnopenedCases[] = {
+    {"Fifo", nullptr,
+     [](ScratchFolder& folder) {
+         Check(::mkfifo(folder.Path("script.cgi").c_str(), 0644) == 0, "mkfifo");
+     },
+     false},
+    {"LinkToAFifo", nullptr,
+     [](ScratchFolder& folder) {
+         Check(::mkfifo(folder.Path("fifo").c_str(), 0644) == 0 &&
+                   ::symlink("fifo", folder.Path("script.cgi").c_str()) == 0,
+               "link to a fifo");
+     },
+     false},
+    {"DeviceNode", "needs root to make a device node",
+     [](ScratchFolder& folder) {
+         Check(::mknod(folder.Path("script.cgi").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0,
+               "mknod");
+     },
+     false},
+    {"RegularFile", nullptr,
+     [](ScratchFolder& folder) { WriteBytes(folder.Path("script.cgi"), "print 1;\n"); }, true},
+};
+
+void PrintTo(const UnopenedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The names in `folder` that were opened since the watch began.
+std::vector<std::string> OpenedNames(int watch) {
+    std::vector<std::string> names;
+    alignas(inotify_event) char events[4096];
+    ssize_t got = 0;
+    while ((got = ::read(watch, events, sizeof events)) > 0) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if ((event->mask & IN_OPEN) != 0 && event->len > 0) {
+                names.emplace_back(event->name);
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return names;
+}
+
+class UnopenedTable : public testing::TestWithParam<UnopenedCase> {};
+
+TEST_P(UnopenedTable, NameIsOpenedOnlyWhenItLeadsToARegularFile) {
+    const UnopenedCase& row = GetParam();
+    if (row.needsRootTo != nullptr && !IsRoot()) {
+        GTEST_SKIP() << row.needsRootTo;
+    }
+    ScratchFolder folder;
+    row.arrange(folder);
+    const std::string path = folder.Path("script.cgi");
+    const platform::files::FileDescriptor watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    Check(watch.IsOpen() && ::inotify_add_watch(watch.Get(), folder.Root().c_str(), IN_OPEN) >= 0,
+          "watch " + folder.Root());
+
+    const Outcome outcome = Classify(
+        path, [&path] { return platform::OpenScriptFile(ToQString(path), kLimit).file.IsOpen(); });
+
+    EXPECT_EQ(outcome, row.opens ? Outcome::Ok : Outcome::CannotOpen);
+    EXPECT_EQ(!OpenedNames(watch.Get()).empty(), row.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnopenedTable, testing::ValuesIn(kUnopenedCases),
+                         [](const testing::TestParamInfo<UnopenedCase>& row) {
                              return std::string(row.param.name);
                          });
 

@@ -96,7 +96,7 @@ check "appstreamcli validate passes" appstreamcli validate --no-net --pedantic \
     "$root/usr/share/metainfo/org.example.cgi_editor.metainfo.xml"
 manual=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/cgi-editor.1.gz" 2>"$work/man.err")
 check "man -l reads the page without complaint" test -n "$manual" -a ! -s "$work/man.err"
-for section in NAME SYNOPSIS OPTIONS FILES "DEPLOYING A SCRIPT" "EXIT STATUS"; do
+for section in NAME SYNOPSIS OPTIONS FILES "DEPLOYING A SCRIPT" "EXIT STATUS" BUGS; do
     check "the man page has $section" grep -qx "$section" <<<"$manual"
 done
 check "the man page tells how to run a CR LF script" grep -qF 'perl script.cgi' <<<"$manual"

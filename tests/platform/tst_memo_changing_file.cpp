@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A script file that a writer changes while the editor loads it: the editor shows the file as it
-// was at one moment, whole, or says it cannot open it and stays as it was; never a text made of
-// two versions.
+// A script file that a writer changes while the editor loads it, or whose name comes to lead to
+// another file: the editor shows the file as it was at one moment, whole, or says it cannot open
+// it and stays as it was; never a text made of two versions.
 #include "editing/line_breaks.h"
 #include "platform/memo/file_source.h"
 #include "platform/memo/memo.h"
@@ -11,6 +11,8 @@
 #include "support/load_wait.h"
 #include "support/memo_fixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
@@ -24,8 +26,10 @@ namespace {
 
 // How the writer changes the file: cut to a size shorter than a piece, written again from its
 // start with a line added before the rest, or every byte replaced in place by another, the size
-// kept and the modification time new (as a writer on a later tick of the clock leaves it).
-enum class Change { Truncate, Grow, Rewrite };
+// kept and the modification time new (as a writer on a later tick of the clock leaves it). Or the
+// file is left alone and the link to its folder re-pointed at a twin folder holding another
+// script: only the name then leads elsewhere, the opened file keeping its size and times.
+enum class Change { Truncate, Grow, Rewrite, RepointFolderLink };
 
 // What the editor shows when the load starts: another text, the file's text, or a start of the
 // file's text that is longer than the file once truncated (compared, then found to differ, then
@@ -40,14 +44,32 @@ QByteArray changed(Change change, const QByteArray& before, int count) {
     case Change::Grow:
         return "# line " + QByteArray::number(count) + " added by the writer\n" + before;
     case Change::Rewrite:
+    case Change::RepointFolderLink:
         return QByteArray(before.size(), static_cast<char>('a' + count));
     }
     return before;
 }
 
+// The script `path` names through a link to its folder ("site" leading to "a" or "b"): the link is
+// made to lead to the other folder, which holds `after` as the script.
+void repointFolderLink(const QString& path, const QByteArray& after, int count) {
+    const QString link = QFileInfo(path).path();
+    const QDir parent = QFileInfo(link).dir();
+    const QString twin = count % 2 == 1 ? QStringLiteral("b") : QStringLiteral("a");
+    if (!parent.mkpath(twin))
+        qFatal("the writer could not make the folder %s", qPrintable(twin));
+    test_support::writeFile(parent.filePath(twin) + QStringLiteral("/script.cgi"), after);
+    const QByteArray next = QFile::encodeName(link + QStringLiteral(".next"));
+    if (::symlink(QFile::encodeName(twin).constData(), next.constData()) != 0 ||
+        ::rename(next.constData(), QFile::encodeName(link).constData()) != 0)
+        qFatal("the writer could not re-point %s", qPrintable(link));
+}
+
 // The writer, on the load's thread: a failure here ends the test run, since the load cannot
 // report it.
 void applyChange(const QString& path, Change change, const QByteArray& after, int count) {
+    if (change == Change::RepointFolderLink)
+        return repointFolderLink(path, after, count);
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
     bool done = fd >= 0;
@@ -128,8 +150,16 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<TMemo> memo;
     std::unique_ptr<test_support::LoadEndings> loadEndings;
+    QString scriptPath;
 
-    QString path() const { return folder->filePath(QStringLiteral("script.cgi")); }
+    QString path() const { return scriptPath; }
+
+    // The script's name through "site", a link to its folder "a".
+    void openThroughFolderLink() {
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("a")));
+        QVERIFY(QFile::link(QStringLiteral("a"), folder->filePath(QStringLiteral("site"))));
+        scriptPath = folder->filePath(QStringLiteral("site/script.cgi"));
+    }
 
     // A file written long ago, so that any change moves its modification time.
     void writeOldFile(const QByteArray& bytes) {
@@ -142,6 +172,7 @@ private slots:
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
+        scriptPath = folder->filePath(QStringLiteral("script.cgi"));
         memo = std::make_unique<TMemo>();
         loadEndings = std::make_unique<test_support::LoadEndings>(*memo);
     }
@@ -173,6 +204,10 @@ private slots:
         QTest::newRow("grown during every reading") << Change::Grow << 3 << Shown::Other << true;
         QTest::newRow("rewritten during every reading")
             << Change::Rewrite << 3 << Shown::TheFile << true;
+        QTest::newRow("folder link re-pointed once")
+            << Change::RepointFolderLink << 1 << Shown::Other << false;
+        QTest::newRow("folder link re-pointed during every reading")
+            << Change::RepointFolderLink << 3 << Shown::Other << true;
     }
     void aChangeDuringTheLoadGivesOneWholeVersionOrNone() {
         QFETCH(Change, change);
@@ -180,6 +215,8 @@ private slots:
         QFETCH(Shown, shown);
         QFETCH(bool, fails);
         // GIVEN a script file of several pieces and an editor with a selection and history
+        if (change == Change::RepointFolderLink)
+            openThroughFolderLink();
         const QByteArray original = bigScript();
         writeOldFile(original);
         const QByteArray normalised = editing::NormaliseLineBreaks(original);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading through Scintilla's document loader: the binding to the library's interface, loads
-// that fail at every stage leaving the editor exactly as it was, and a window that goes on
-// painting, refuses edits and can cancel while a load runs, even one stuck in a read.
+// Loading through Scintilla's document loader: the binding to the library's interface, the
+// buffer a load reserves, loads that fail at every stage leaving the editor exactly as it was, and
+// a window that goes on painting, refuses edits and can cancel while a load runs, even one stuck in
+// a read.
 #include "editing/line_breaks.h"
 #include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using platform::TMemo;
 using test_support::EditorState;
@@ -258,6 +260,50 @@ private slots:
             QCOMPARE(QString::fromUtf8(error.what()), message);
         }
         QCOMPARE(EditorState::of(*memo), before);
+    }
+
+    void aLoadReservesForItsTextButNoMoreThanTheCapacityAndRoomToType_data() {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<qint64>("capacity");
+        QTest::newRow("a source that claims far more than the capacity")
+            << Script{"print 1;\r\n", kMiB / 10, 65536, 64 * kMiB} << 4 * kMiB;
+        QTest::newRow("a text that normalising makes fill the capacity")
+            << Script{"\n", 3 * kMiB / 4} << 3 * kMiB / 2 + 16 * 1024;
+        QTest::newRow("a text well under the capacity")
+            << Script{"print 1;\n", kMiB / 3} << 64 * kMiB;
+    }
+    void aLoadReservesForItsTextButNoMoreThanTheCapacityAndRoomToType() {
+        QFETCH(Script, script);
+        QFETCH(qint64, capacity);
+        // GIVEN a load into an empty editor, its document's buffer asked of Scintilla
+        std::vector<std::size_t> reserved;
+        auto makeLoader = [this, &reserved](std::size_t bytes) {
+            reserved.push_back(bytes);
+            return reinterpret_cast<Scintilla::ILoader*>(
+                memo->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, bytes,
+                                    long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
+        };
+        const QByteArray wanted =
+            editing::NormaliseLineBreaks(repeated(script.pattern, script.repeat));
+        platform::TTextLoad load(source(script), makeLoader, QByteArrayView(), capacity);
+        // WHEN it runs to its end
+        load.Run();
+        QCOMPARE(load.Result(), platform::TTextLoad::Outcome::Loaded);
+        // THEN the buffer was reserved once, for the whole text and room to type, and never for
+        // more than the editor can hold with that room
+        QCOMPARE(reserved.size(), std::size_t{1});
+        const auto asked = static_cast<qint64>(reserved.front());
+        QVERIFY2(asked >= wanted.size() + platform::kRoomToType,
+                 qPrintable(QString::number(asked)));
+        QVERIFY2(asked <= capacity + platform::kRoomToType, qPrintable(QString::number(asked)));
+        // AND the document holds the text
+        void* document = load.TakeDocument();
+        QVERIFY(document != nullptr);
+        memo->SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL,
+                            static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
+        memo->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL,
+                            static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
+        QVERIFY(memo->Text() == wanted);
     }
 
     void allocationFailureLeavesEditorAlone_data() {
