@@ -205,6 +205,13 @@ Qts weitere Optionen (-platform, -display, ...) werden ebenfalls angenommen.
     </message>
 </context>
 <context>
+    <name>app::QtMessages</name>
+    <message>
+        <source>The window could not be built: no display could be reached.</source>
+        <translation>Das Fenster konnte nicht erstellt werden: Keine Anzeige war erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>platform::LeftoverBackups</name>
     <message>
         <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>

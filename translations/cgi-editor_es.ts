@@ -205,6 +205,13 @@ También se aceptan las demás opciones de Qt (-platform, -display, ...).
     </message>
 </context>
 <context>
+    <name>app::QtMessages</name>
+    <message>
+        <source>The window could not be built: no display could be reached.</source>
+        <translation>No se pudo crear la ventana: no se pudo acceder a ninguna pantalla.</translation>
+    </message>
+</context>
+<context>
     <name>platform::LeftoverBackups</name>
     <message>
         <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>

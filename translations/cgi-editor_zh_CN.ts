@@ -205,6 +205,13 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
     </message>
 </context>
 <context>
+    <name>app::QtMessages</name>
+    <message>
+        <source>The window could not be built: no display could be reached.</source>
+        <translation>无法创建窗口：无法连接到任何显示器。</translation>
+    </message>
+</context>
+<context>
     <name>platform::LeftoverBackups</name>
     <message>
         <source>A backup left by an interrupted save of %1 exists: %2. It holds the file&apos;s bytes from before that save; copy it over the file to get them back, or delete it.</source>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "app/console_text.h"
+#include "app/qt_messages.h"
 #include "app/translations.h"
 #include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
@@ -10,7 +12,6 @@
 #include <QIcon>
 #include <QStyleFactory>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -22,34 +23,19 @@ namespace {
 int answerWithoutWindows(const app::CommandLine& commandLine) {
     switch (commandLine.action) {
     case app::CommandLine::Action::Help:
-        std::fputs(app::UsageText().toLocal8Bit().constData(), stdout);
+        std::fputs(app::ConsoleBytes(app::UsageText()).constData(), stdout);
         return 0;
     case app::CommandLine::Action::Version:
-        std::fputs(app::VersionText().toLocal8Bit().constData(), stdout);
+        std::fputs(app::ConsoleBytes(app::VersionText()).constData(), stdout);
         return 0;
     case app::CommandLine::Action::Error:
-        std::fprintf(stderr, "cgi-editor: %s\n", commandLine.error.toLocal8Bit().constData());
-        std::fputs(app::UsageText().toLocal8Bit().constData(), stderr);
+        std::fprintf(stderr, "cgi-editor: %s\n", app::ConsoleBytes(commandLine.error).constData());
+        std::fputs(app::ConsoleBytes(app::UsageText()).constData(), stderr);
         return 2;
     case app::CommandLine::Action::Run:
         break;
     }
     return -1;
-}
-
-QtMessageHandler qtMessageHandler = nullptr;
-
-// Qt ends the program with abort() (exit code 134, and a core dump) when it cannot reach a
-// display or loses it; that is said in one line instead, with the exit code the manual gives.
-void endOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg) {
-        qtMessageHandler(type, context, message);
-        return;
-    }
-    std::fprintf(stderr, "cgi-editor: The window could not be built: %s\n",
-                 message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1);
 }
 
 // The installed theme icon, or the one built in when no theme has it.
@@ -68,8 +54,10 @@ void preferX11WhereAvailable(const app::CommandLine& commandLine) {
     if (commandLine.platformGiven || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
         qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
-    // Qt tries each in turn: Wayland when the X server cannot be reached after all.
-    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Qt tries each in turn: Wayland when the X server cannot be reached after all, in a Wayland
+    // session only (elsewhere the Wayland library would complain on the terminal about it).
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
 }
 
 } // namespace
@@ -98,8 +86,9 @@ int main(int argc, char** argv) {
     int qtArgumentCount = static_cast<int>(qtArguments.size() - 1);
 
     preferX11WhereAvailable(commandLine);
-    qtMessageHandler = qInstallMessageHandler(endOnFatalMessage);
+    app::HoldQtMessagesWhileOpeningDisplay();
     platform::TApplication application(qtArgumentCount, qtArguments.data());
+    app::ShowHeldQtMessages();
     const app::TTranslations translations;
     // The classic three-dimensional look the layout was drawn for: raised buttons, sunken editor,
     // unless the user asked for a style of their own.

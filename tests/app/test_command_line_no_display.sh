@@ -3,7 +3,8 @@
 # The command-line cases that need no window, over the real program with no display at all:
 # --help and --version answer on standard output, a wrong command line is refused on standard
 # error with exit code 2. Were a window system touched for them, the start would fail here. A start
-# that needs a window fails with exit code 1 and says so (Qt alone would abort: exit code 134).
+# that needs a window fails with exit code 1 and says so in one line of the program's own (Qt alone
+# would abort with exit code 134, after three lines of its own).
 set -u
 editor=$(readlink -f "$1")
 version=$2
@@ -11,14 +12,13 @@ work=$(mktemp -d /tmp/cgi-editor-cli.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# run ARGS...: the program without any display; sets code, out and err.
-# With with_display set, an X display of that name is named instead (one that need not exist).
+# run ARGS...: the program without any display; sets code, out and err. The words in setting, if
+# any, change that environment further (env's own arguments: "-u NAME", "NAME=VALUE").
+setting=()
 run() {
-    local named=()
-    [ -n "${with_display:-}" ] && named=(DISPLAY="$with_display" QT_QPA_PLATFORM=xcb)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
-        LANG=C.UTF-8 XDG_RUNTIME_DIR="$work" "${named[@]}" \
-        timeout 20 "$editor" "$@" >"$work/out" 2>"$work/err"
+        LANG=C.UTF-8 XDG_RUNTIME_DIR="$work" env "${setting[@]}" \
+        timeout 20 "$editor" "$@" </dev/null >"$work/out" 2>"$work/err"
     code=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -59,17 +59,20 @@ unknown option before a FILE|-x\nscript.pl|2||cgi-editor: Unknown option 'x'.
 two FILEs|a.pl\nb.pl|2||cgi-editor: Only one FILE can be opened; 2 were given.
 EOF_CASES
 
-# Starts that need a window: with no display at all, and with one that does not answer.
-built_line="cgi-editor: The window could not be built:"
-for display in "" ":97531"; do
+# Starts that need a window, where none can be had: each says so in exactly this one line, with
+# exit code 1, and nothing of Qt's (nor of the libraries under it) reaches the terminal.
+no_display_line="cgi-editor: The window could not be built: no display could be reached."
+while IFS='|' read -r where environment; do
+    read -ra setting <<<"$environment"
     while IFS='|' read -r name arguments; do
         [ -z "$name" ] && continue
         mapfile -t argv < <(printf '%b' "$arguments")
         [ -z "$arguments" ] && argv=()
-        with_display=$display run "${argv[@]}"
-        name="$name${display:+ (display $display)}"
+        run "${argv[@]}"
+        name="$name ($where)"
         check "$name: exit code 1" test "$code" = 1
-        check "$name: says the window could not be built" grep -q "^$built_line" "$work/err"
+        check "$name: one line of the program's own" \
+            sh -c 'printf "%s\n" "$1" | cmp -s - "$2"' _ "$no_display_line" "$work/err"
     done <<EOF_STARTS
 no arguments|
 a FILE|x.cgi
@@ -77,7 +80,13 @@ a FILE named -|-
 a FILE after --|--\n-reverse
 a Qt option|-style\nfusion
 EOF_STARTS
-done
+done <<'EOF_WHERE'
+no display at all|
+an X display that does not answer, X11 chosen|DISPLAY=:97531 QT_QPA_PLATFORM=xcb
+an X display that does not answer|DISPLAY=:97531
+the same, with no runtime folder|-u XDG_RUNTIME_DIR DISPLAY=:97531
+EOF_WHERE
+setting=()
 
 run --help
 check "the help lists every option" sh -c 'for o in --help --version -style; do

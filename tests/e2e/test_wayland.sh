@@ -7,6 +7,8 @@
 #   Wayland plugin (the X11-only parts must stay out of its way);
 # - with XWayland there, it runs as an X11 client, where the placement rules hold.
 # Compositors refuse to run as root: as root, everything runs as the unprivileged user nobody.
+# Every program the test starts is ended by its own PID, and at the end nothing of the sessions
+# may be left running.
 set -u
 editor=$(readlink -f "$1")
 failures=0
@@ -17,11 +19,25 @@ for tool in sway swaymsg grim wtype wl-paste convert; do
 done
 
 work=$(mktemp -d /tmp/cgi-editor-wayland.XXXXXX)
+# The PIDs of the programs this test started (the compositors and the editors), to end them.
 pids=()
+# stop PID...: ends these programs and waits until they have gone.
+stop() {
+    [ "$#" -eq 0 ] && return
+    kill "$@" 2>/dev/null
+    wait "$@" 2>/dev/null
+}
+# The processes of this run's sessions, whoever started them (a compositor starts its background
+# and XWayland): each has the session's runtime folder in its environment.
+session_processes() {
+    grep -lzxsF "XDG_RUNTIME_DIR=$work/runtime" /proc/[0-9]*/environ | cut -d/ -f3
+}
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    stop "${pids[@]}"
+    # What a program this test started left behind, on a failure that ended the test early.
+    local left
+    left=$(session_processes)
+    [ -n "$left" ] && kill $left 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -57,10 +73,23 @@ for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     sanitizer_options+=("$name=$value")
 done
 
-# session ENV...: runs a command as the session's user, in the session's environment only.
+# session ENV...: runs a command as the session's user, in the session's environment only. With
+# in_place=exec, the command takes the place of the shell that runs it (see start).
 session() {
-    "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-        LANG=C.UTF-8 "${sanitizer_options[@]}" "$@"
+    ${in_place-} "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/home" \
+        XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 "${sanitizer_options[@]}" "$@"
+}
+
+# start OUT ERR session|in_session ENV... COMMAND...: runs the command in the background, its
+# output in OUT and ERR. The shell forked for it becomes the command (setpriv and env exec it in
+# turn), so that started is the command's own PID, which kill and wait reach; it is recorded in
+# pids for the end.
+start() {
+    local out=$1 err=$2
+    shift 2
+    in_place=exec "$@" >"$out" 2>"$err" &
+    started=$!
+    pids+=("$started")
 }
 
 check() {
@@ -87,9 +116,9 @@ wait_for() {
 start_compositor() {
     local config=$1
     rm -f "$work"/runtime/wayland-* "$work"/runtime/sway-ipc.*
-    session WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        sway -c "$config" >"$work/sway.log" 2>&1 &
-    pids+=($!)
+    start "$work/sway.log" "$work/sway.log" session WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$config"
+    compositor_pid=$started
     wait_for 20 sh -c "ls '$work/runtime' | grep -qx 'wayland-[0-9]*'" ||
         { echo "FAIL the compositor did not start"; cat "$work/sway.log"; exit 1; }
     display=$(ls "$work/runtime" | grep -x 'wayland-[0-9]*' | head -n1)
@@ -119,8 +148,8 @@ for_window [title=".*"] floating enable
 EOF
 chmod 644 "$work/native.conf"
 start_compositor "$work/native.conf"
-in_session "$work/cgi-editor" >"$work/native.out" 2>"$work/native.err" &
-editor_pid=$!
+start "$work/native.out" "$work/native.err" in_session "$work/cgi-editor"
+editor_pid=$started
 check "the main window shows as a native Wayland window" \
     wait_for 20 has_window xdg_shell "Zindle's CGI Editor"
 
@@ -145,9 +174,7 @@ fi
 check "closing the window ends it with code 0" test "$code" = 0
 check "Qt's Wayland plugin said nothing" test ! -s "$work/native.err"
 [ -s "$work/native.err" ] && sed 's/^/  stderr: /' "$work/native.err"
-kill "${pids[@]}" 2>/dev/null
-wait "${pids[@]}" 2>/dev/null
-pids=()
+stop "$editor_pid" "$compositor_pid"
 
 # --- with XWayland: an X11 client, where windows can be placed -----------------------------------
 if command -v Xwayland >/dev/null; then
@@ -160,15 +187,26 @@ EOF
     start_compositor "$work/xwayland.conf"
     wait_for 20 test -s "$work/runtime/x-display"
     x_display=$(cat "$work/runtime/x-display" 2>/dev/null)
-    in_session DISPLAY="$x_display" "$work/cgi-editor" >"$work/x.out" 2>"$work/x.err" &
-    editor_pid=$!
+    start "$work/x.out" "$work/x.err" in_session DISPLAY="$x_display" "$work/cgi-editor"
+    editor_pid=$started
     check "with XWayland there, it runs as an X11 client" \
         wait_for 30 has_window xwayland "Zindle's CGI Editor"
-    kill "$editor_pid" 2>/dev/null
-    wait "$editor_pid" 2>/dev/null
+    stop "$editor_pid" "$compositor_pid"
 else
     echo "skip XWayland is not installed"
 fi
+
+# Every program started here has ended, and so has whatever they started: the compositors' own
+# helpers go once their compositor has.
+started_are_gone() {
+    local pid
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && return 1; done
+    return 0
+}
+check "every program the test started has ended" started_are_gone
+no_session_process() { test -z "$(session_processes)"; }
+check "nothing of the sessions is left running" wait_for 10 no_session_process
+session_processes | xargs -r -n1 ps -o pid=,args= -p | sed 's/^/  left: /'
 
 check "no sanitizer report" test -z "$(ls "$work/sanitizer-logs")"
 for report in "$work"/sanitizer-logs/*; do

@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, editMenu);
         QFETCH(QString, message);
         QFETCH(QString, cancel);
-        const app::TTranslations translations{QLocale(locale)};
+        const app::TTranslations translations{app::MessageLanguages(QString(), locale)};
         TForm1 form;
         QCOMPARE(menuTitle(form, 0), fileMenu);
         QCOMPARE(menuTitle(form, 1), editMenu);
@@ -157,7 +157,7 @@ private slots:
 
     void accessKeysAreUnique() {
         QFETCH(QString, locale);
-        const app::TTranslations translations{QLocale(locale)};
+        const app::TTranslations translations{app::MessageLanguages(QString(), locale)};
         TForm1 form;
         QStringList titles;
         for (QAction* menu : form.findChild<QMenuBar*>()->actions()) {

@@ -89,9 +89,10 @@ desktop="$root/usr/share/applications/cgi-editor.desktop"
 check "desktop-file-validate passes" desktop-file-validate "$desktop"
 check "the entry takes one file" grep -qx 'Exec=cgi-editor %f' "$desktop"
 check "the entry is a text editor" grep -qE '^Categories=(.*;)?TextEditor;' "$desktop"
-for type in application/x-perl text/plain; do
-    check "the entry opens $type" grep -qE "^MimeType=(.*;)?$type;" "$desktop"
-done
+# Perl scripts only: offered for every text file, Save As would rewrite a configuration file with
+# CR LF line breaks. Debian's shared-mime-info has no type of its own for CGI programs.
+check "the entry opens Perl scripts and nothing else" grep -qx 'MimeType=application/x-perl;' \
+    "$desktop"
 check "appstreamcli validate passes" appstreamcli validate --no-net --pedantic \
     "$root/usr/share/metainfo/org.example.cgi_editor.metainfo.xml"
 manual=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/cgi-editor.1.gz" 2>"$work/man.err")
@@ -102,21 +103,30 @@ done
 check "the man page tells how to run a CR LF script" grep -qF 'perl script.cgi' <<<"$manual"
 check "the man page tells about the execute bit" grep -qF 'chmod 755 script.cgi' <<<"$manual"
 
-# --- Open With: what a file manager offers for a Perl script -----------------------------------
-printf '#!/usr/bin/perl\nprint "Content-type: text/plain\\n\\n";\n' >"$work/form.cgi"
-printf 'print 1;\n' >"$work/plain.pl"
+# --- Open With: what a file manager offers the editor for ----------------------------------------
 # As on a machine where it is installed: the program on the PATH (GLib offers no entry whose
 # program it cannot find), and the MIME index that the desktop-file-utils trigger builds.
 update-desktop-database "$root/usr/share/applications" || die "update-desktop-database failed"
 export PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$root/usr/share:/usr/share" \
     XDG_DATA_HOME="$work/home-data" XDG_CONFIG_HOME="$work/home-config" \
     XDG_CONFIG_DIRS="$work/no-config"
-for script in form.cgi plain.pl; do
-    type=$(gio info -a standard::content-type "$work/$script" | sed -n 's/^ *standard::content-type: //p')
-    check "$script is $type, which the entry names" grep -qE "^MimeType=(.*;)?$type;" "$desktop"
-    check "gio offers the editor for $script ($type)" \
-        sh -c 'gio mime "$1" | grep -q "cgi-editor.desktop"' _ "$type"
-done
+offers() { gio mime "$1" | grep -q "cgi-editor.desktop"; }
+does_not_offer() { ! offers "$1"; }
+# file | its text | offered (yes or no)
+while IFS='|' read -r file text offered; do
+    printf '%b' "$text" >"$work/$file"
+    type=$(gio info -a standard::content-type "$work/$file" | sed -n 's/^ *standard::content-type: //p')
+    if [ "$offered" = yes ]; then
+        check "gio offers the editor for $file ($type)" offers "$type"
+    else
+        check "gio does not offer the editor for $file ($type)" does_not_offer "$type"
+    fi
+done <<'EOF_FILES'
+form.cgi|#!/usr/bin/perl\nprint "Content-type: text/plain\\n\\n";\n|yes
+plain.pl|print 1;\n|yes
+notes.txt|Nothing but text.\n|no
+settings.conf|key = value\n|no
+EOF_FILES
 
 # --- the program from the package runs --------------------------------------------------------
 check "the packaged program answers --version without a display" \
