@@ -6,8 +6,8 @@
 // leaves the clipboard as it was), with the editor's text unchanged: never an abort, never
 // "std::bad_alloc.". The cases with no room are limited, once the text is in, to what the child
 // uses then and a little more, too little for one more copy of the text: a Cut must then leave
-// the text and the clipboard as they were, and a Copy that cannot be handed over when a program
-// reads it must say so rather than hand over nothing in silence.
+// the text and the clipboard as they were, and so must a Copy, which has no room to hand the text
+// over when a program reads it: it says so at once, not when a program asks.
 #include "forms/main_form/main_form.h"
 #include "limited_child.h"
 #include "platform/memo/memo.h"
@@ -119,19 +119,22 @@ int RunLimited(const LowMemoryCase& row) {
         form->findChild<QAction*>(QStringLiteral("Cut1"))->trigger();
         break;
     case Action::CopyThenRead:
+        QGuiApplication::clipboard()->setText(clipBefore);
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         form->findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
-        // Another program asks for the text: it gets nothing, and the user is told.
-        check(QGuiApplication::clipboard()->text().isEmpty(), "a text was handed over");
+        // The user is told at once; a program asking for the text then gets the clipboard's old
+        // text, never a part of the copy.
+        check(!boxes.isEmpty(), "no box came at Copy");
+        check(QGuiApplication::clipboard()->text() == clipBefore, "the clipboard changed");
         QCoreApplication::processEvents();
         break;
     }
     const QStringList refused{QStringLiteral("Text exceeds memo capacity.")};
     const bool copying = row.action == Action::CopyItem || row.action == Action::CtrlInsert;
     if (row.addressSpace == 0) {
+        // Checked before the clipboard is read: the box must come with the command itself.
         check(boxes == refused, "the box did not say \"Text exceeds memo capacity.\"");
-        if (row.action == Action::CutItem)
-            check(QGuiApplication::clipboard()->text() == clipBefore, "the clipboard changed");
+        check(QGuiApplication::clipboard()->text() == clipBefore, "the clipboard changed");
         std::printf("%s: %s\n", row.name, qPrintable(boxes.join(QLatin1Char('|'))));
     } else if (copying) {
         const qsizetype clipSize = QGuiApplication::clipboard()->text().size();
@@ -173,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LowMemoryCase{"CopyTight", Action::CopyItem, kGiB / 2},
                     LowMemoryCase{"CtrlInsertTight", Action::CtrlInsert, kGiB / 2},
                     LowMemoryCase{"CutNoRoom", Action::CutItem, 0},
+                    LowMemoryCase{"CtrlInsertNoRoom", Action::CtrlInsert, 0},
                     LowMemoryCase{"CopyThenReadNoRoom", Action::CopyThenRead, 0}),
     [](const testing::TestParamInfo<LowMemoryCase>& row) { return std::string(row.param.name); });
 
