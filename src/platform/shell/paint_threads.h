@@ -8,7 +8,8 @@ namespace platform {
 // address space left for its stack, or a limit on threads reached) never runs: the window hangs
 // painting, and so does the end of the program, which waits for that thread too. So the pool's
 // threads are all started here, once, while threads and memory can still be had, and kept for
-// the program's life: painting never needs a new thread after that.
+// the program's life: painting never needs a new thread after that. Nothing else may run long
+// on that pool (QThreadPool::globalInstance()): a fill would wait behind it.
 //
 // Call it once, right after the application object is made and before any window paints.
 void StartPaintThreads();
