@@ -314,13 +314,19 @@ private slots:
                  QByteArray("one\r\ntw\xff"));
     }
 
-    // Without memory for the copy, a Cut says so and leaves the text and the clipboard alone.
-    void aCutThatCannotTakeItsCopyChangesNothing_data() {
+    // Without memory for the copy, or to hand it over, a Cut or a Copy says so as it is given,
+    // before any program reads the clipboard, and leaves the text and the clipboard alone.
+    void aCopyWithoutRoomChangesNothing_data() {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<Route>("route");
-        for (const auto& [route, routeName] : kRoutes)
-            QTest::newRow(routeName) << route;
+        for (const char* command : {"Cut", "Copy"}) {
+            for (const auto& [route, routeName] : kRoutes)
+                QTest::addRow("%s, %s", command, routeName)
+                    << QString::fromLatin1(command) << route;
+        }
     }
-    void aCutThatCannotTakeItsCopyChangesNothing() {
+    void aCopyWithoutRoomChangesNothing() {
+        QFETCH(QString, command);
         QFETCH(Route, route);
         const test_support::BoxRecorder boxes;
         memo->SetText("one\r\ntwo\r\n");
@@ -328,7 +334,7 @@ private slots:
         setClipboard(Clip::Text, QStringLiteral("old"));
         focusFor(route);
         platform::FailOfferCopiesForTesting(true);
-        give(QStringLiteral("Cut"), route);
+        give(command, route);
         platform::FailOfferCopiesForTesting(false);
         QCoreApplication::processEvents();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Text exceeds memo capacity.")});

@@ -6,10 +6,10 @@
 // leaves the clipboard as it was), with the editor's text unchanged: never an abort, never
 // "std::bad_alloc.". The cases with no room are limited, once the text is in, to what the child
 // uses then and a little more, too little for one more copy of the text: a Cut must then leave
-// the text and the clipboard as they were, and a Copy that cannot be handed over when a program
-// reads it must say so rather than hand over nothing in silence.
+// the text and the clipboard as they were, and so must a Copy, which has no room to hand the text
+// over when a program reads it: it says so at once, not when a program asks.
 #include "forms/main_form/main_form.h"
-#include "platform/files/failure_report.h"
+#include "limited_child.h"
 #include "platform/memo/memo.h"
 #include "platform/shell/application.h"
 #include "support/files_test_support.h"
@@ -25,6 +25,7 @@
 namespace {
 
 using namespace files_test;
+using namespace robustness;
 
 constexpr rlim_t kGiB = rlim_t{1} << 30;
 constexpr qsizetype kTextSize = 100'000'000;
@@ -40,21 +41,8 @@ struct LowMemoryCase {
 // Room for the box and the events, and far from room for another copy of the text.
 constexpr rlim_t kHeadroom = rlim_t{40} << 20;
 
-bool LimitAddressSpace(rlim_t bytes) {
-    const rlimit limit{bytes, bytes};
-    return ::setrlimit(RLIMIT_AS, &limit) == 0;
-}
-
-// The address space the process uses now, from /proc/self/statm (in pages).
-rlim_t AddressSpaceInUse() {
-    unsigned long pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%lu", &pages) != 1)
-            pages = 0;
-        std::fclose(statm);
-    }
-    return rlim_t{pages} * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
+// Far beyond what a case takes; only a hang comes near it.
+constexpr int kChildSeconds = 200;
 
 std::ostream& operator<<(std::ostream& out, const LowMemoryCase& row) {
     return out << row.name;
@@ -74,9 +62,9 @@ int RunLimited(const LowMemoryCase& row) {
     int argc = 1;
     char name[] = "low_memory_test";
     char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    // Failures inside the editor's event handling reach the error box, as in the program.
-    platform::SetFailureReporter(platform::TApplication::HandleException);
+    // The program's application object: failures inside the editor's event handling reach the
+    // error box, and painting needs no new thread once memory is short, as in the program.
+    const platform::TApplication app(argc, argv);
     QStringList boxes;
     platform::TApplication::SetMessageBoxHookForTesting(
         [&boxes](QMessageBox& box) { boxes << box.text(); });
@@ -131,19 +119,22 @@ int RunLimited(const LowMemoryCase& row) {
         form->findChild<QAction*>(QStringLiteral("Cut1"))->trigger();
         break;
     case Action::CopyThenRead:
+        QGuiApplication::clipboard()->setText(clipBefore);
         QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
         form->findChild<QAction*>(QStringLiteral("Copy1"))->trigger();
-        // Another program asks for the text: it gets nothing, and the user is told.
-        check(QGuiApplication::clipboard()->text().isEmpty(), "a text was handed over");
+        // The user is told at once; a program asking for the text then gets the clipboard's old
+        // text, never a part of the copy.
+        check(!boxes.isEmpty(), "no box came at Copy");
+        check(QGuiApplication::clipboard()->text() == clipBefore, "the clipboard changed");
         QCoreApplication::processEvents();
         break;
     }
     const QStringList refused{QStringLiteral("Text exceeds memo capacity.")};
     const bool copying = row.action == Action::CopyItem || row.action == Action::CtrlInsert;
     if (row.addressSpace == 0) {
+        // Checked before the clipboard is read: the box must come with the command itself.
         check(boxes == refused, "the box did not say \"Text exceeds memo capacity.\"");
-        if (row.action == Action::CutItem)
-            check(QGuiApplication::clipboard()->text() == clipBefore, "the clipboard changed");
+        check(QGuiApplication::clipboard()->text() == clipBefore, "the clipboard changed");
         std::printf("%s: %s\n", row.name, qPrintable(boxes.join(QLatin1Char('|'))));
     } else if (copying) {
         const qsizetype clipSize = QGuiApplication::clipboard()->text().size();
@@ -168,14 +159,11 @@ class LowMemory : public testing::TestWithParam<LowMemoryCase> {};
 TEST_P(LowMemory, EndsInTheBoxWithTheEditorUnchanged) {
     if (kAddressSanitizer)
         GTEST_SKIP() << "a limited address space cannot work under AddressSanitizer";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        ::_exit(RunLimited(GetParam()));
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the editor ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the limited child";
+    const LowMemoryCase row = GetParam();
+    const ChildEnd end = RunInBoundedChild([&row] { return RunLimited(row); }, kChildSeconds);
+    ASSERT_FALSE(end.hung) << "the editor hung";
+    ASSERT_FALSE(end.signalled) << "the editor ended by signal " << end.code;
+    EXPECT_EQ(end.code, 0) << "checks failed in the limited child";
 }
 
 // Copies once with room to copy and once with too little room for the copies a clipboard needs.
@@ -188,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LowMemoryCase{"CopyTight", Action::CopyItem, kGiB / 2},
                     LowMemoryCase{"CtrlInsertTight", Action::CtrlInsert, kGiB / 2},
                     LowMemoryCase{"CutNoRoom", Action::CutItem, 0},
+                    LowMemoryCase{"CtrlInsertNoRoom", Action::CtrlInsert, 0},
                     LowMemoryCase{"CopyThenReadNoRoom", Action::CopyThenRead, 0}),
     [](const testing::TestParamInfo<LowMemoryCase>& row) { return std::string(row.param.name); });
 

@@ -20,16 +20,17 @@ namespace platform {
 void TMemo::CopySelection() {
     if (SelLength() == 0)
         return;
-    QGuiApplication::clipboard()->setMimeData(m_offers.Offer(SelStart(), SelStart() + SelLength()));
+    QGuiApplication::clipboard()->setMimeData(m_offers.OfferToClipboard(
+        SelStart(), SelStart() + SelLength(), TMemoOffers::KeepCopy::Later));
 }
 
 void TMemo::CutSelection() {
     if (SelLength() == 0)
         return;
-    // The text goes at once, so its copy is taken first: without memory for it, the text and
-    // the clipboard stay as they were and the failure is thrown to the error box.
-    std::unique_ptr<TMemoTextOffer> offer(m_offers.Offer(SelStart(), SelStart() + SelLength()));
-    offer->Keep();
+    // The text goes at once, so its copy is taken first: without memory for it, or to hand it
+    // over, the text and the clipboard stay as they were and the failure goes to the error box.
+    std::unique_ptr<TMemoTextOffer> offer(m_offers.OfferToClipboard(
+        SelStart(), SelStart() + SelLength(), TMemoOffers::KeepCopy::Now));
     QGuiApplication::clipboard()->setMimeData(offer.release());
     replaceRange(SelStart(), SelStart() + SelLength(), {});
 }

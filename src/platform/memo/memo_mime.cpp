@@ -74,6 +74,16 @@ void TMemoTextOffer::Keep(const TMemoTextOffer* twin) {
     m_editor = nullptr;
 }
 
+void TMemoTextOffer::CheckHandOverFits() const {
+    failIfTesting();
+    // The most a reader's conversion holds at once: the text with the host's line breaks, never
+    // longer than the bytes, and then the same as the UTF-16 of a QString (how Qt's own readers
+    // and Wayland take it), one unit a byte at most. Both are given back before returning.
+    const qsizetype size = m_editor == nullptr ? m_kept.size() : m_end - m_start;
+    const QByteArray hostText(size, Qt::Uninitialized);
+    const QString text(size, Qt::Uninitialized);
+}
+
 void TMemoTextOffer::Withdraw() noexcept {
     m_editor = nullptr;
     m_start = m_end = 0;

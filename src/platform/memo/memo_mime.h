@@ -30,6 +30,9 @@ public:
     // Takes a copy of the range now, or shares the one `twin` took of the same range. Throws
     // std::bad_alloc, the offer unchanged, when there is no memory for the copy.
     void Keep(const TMemoTextOffer* twin = nullptr);
+    // Throws std::bad_alloc when the memory that handing the text to a program will take cannot
+    // be had now. Holds on to none of it.
+    void CheckHandOverFits() const;
     // Gives the range up, for when it cannot be kept: the editor's text must be free to change,
     // so the offer holds nothing from now on.
     void Withdraw() noexcept;
@@ -56,8 +59,8 @@ private:
 // could not be handed over for want of memory; one box for failures that come together.
 void ReportUnhandedCopy() noexcept;
 
-// Makes every copy an offer takes and every conversion it makes for a reader fail as when memory
-// runs out, so that tests can see what the user is told.
+// Makes every copy an offer takes, every conversion it makes for a reader and every check that one
+// would fit fail as when memory runs out, so that tests can see what the user is told.
 void FailOfferCopiesForTesting(bool fail);
 
 // Whether data carries text the editor can take.

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <memory>
 #include <new>
 
 namespace platform {
@@ -32,9 +33,23 @@ TMemoOffers::~TMemoOffers() {
 
 TMemoTextOffer* TMemoOffers::Offer(qsizetype start, qsizetype end) {
     auto* offer = new TMemoTextOffer(m_editor, start, end);
+    remember(offer);
+    return offer;
+}
+
+TMemoTextOffer* TMemoOffers::OfferToClipboard(qsizetype start, qsizetype end, KeepCopy keep) {
+    std::unique_ptr<TMemoTextOffer> offer(new TMemoTextOffer(m_editor, start, end));
+    if (keep == KeepCopy::Now)
+        offer->Keep();
+    // With the copy in hand, if there is one: the reader converts while it is held.
+    offer->CheckHandOverFits();
+    remember(offer.get());
+    return offer.release();
+}
+
+void TMemoOffers::remember(TMemoTextOffer* offer) {
     std::erase_if(m_offers, [](const QPointer<TMemoTextOffer>& held) { return held.isNull(); });
     m_offers.emplace_back(offer);
-    return offer;
 }
 
 void TMemoOffers::KeepAll() noexcept {

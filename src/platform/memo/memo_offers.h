@@ -24,10 +24,17 @@ public:
 
     // A new offer of the bytes from start to end, kept once the text is about to change.
     TMemoTextOffer* Offer(qsizetype start, qsizetype end);
+    // When an offer for the clipboard takes its copy: as any other, or at once (a Cut's).
+    enum class KeepCopy { Later, Now };
+    // A new offer for the clipboard, refused with std::bad_alloc, nothing offered, when the
+    // memory it will take to hand the text to a program cannot be had now: the user hears when
+    // copying, not later when another program asks to paste.
+    TMemoTextOffer* OfferToClipboard(qsizetype start, qsizetype end, KeepCopy keep);
     // Copies every offer not kept yet, before the text changes or goes with its document.
     void KeepAll() noexcept;
 
 private:
+    void remember(TMemoTextOffer* offer);
     void offerPrimarySelection();
 
     QsciScintillaBase& m_editor;

@@ -3,6 +3,7 @@
 
 #include "platform/files/failure_report.h"
 #include "platform/shell/message_box.h"
+#include "platform/shell/paint_threads.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cxxabi.h>
+#include <malloc.h>
 #include <memory>
 #include <typeinfo>
 
@@ -56,6 +58,11 @@ QString ApplicationTitleFromPath(QStringView executablePath) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // A failure raised below the forms, where no handler catches it, shows in the error box too.
     SetFailureReporter(HandleException);
+    // Threads started from now on allocate from the heaps there are, none with an arena of its
+    // own, which would hold 64 MiB of address space: where that is limited, the text needs it.
+    mallopt(M_ARENA_MAX, 1);
+    // Before any window paints, and before the text can fill the memory a thread needs.
+    StartPaintThreads();
 }
 
 QString TApplication::Title() {

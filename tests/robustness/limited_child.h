@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Children forked to run the real window under a limit: the address space they may still map,
+// and a wait for their end that reports a hang instead of becoming one.
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace robustness {
+
+inline bool LimitAddressSpace(rlim_t bytes) {
+    const rlimit limit{bytes, bytes};
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// The address space the process uses now, from /proc/self/statm (in pages).
+inline rlim_t AddressSpaceInUse() {
+    unsigned long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return rlim_t{pages} * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// How a child ended: hung (killed once its time was up), by a signal, or with an exit status.
+struct ChildEnd {
+    bool hung = false;
+    bool signalled = false;
+    int code = 0; // the exit status, or the signal's number
+};
+
+// The exit status of a child that `work` left with an exception.
+constexpr int kChildThrew = 101;
+
+// Runs `work` in a forked child, whose exit status is what `work` returns, and waits for its end
+// at most `seconds`: a child still running then is killed and reported as hung.
+inline ChildEnd RunInBoundedChild(const std::function<int()>& work, int seconds) {
+    // What the parent has not written yet is written once, not again by the child.
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return {.hung = false, .signalled = false, .code = -1};
+    if (child == 0) {
+        // The child never returns into the parent's code, not even with an exception.
+        try {
+            ::_exit(work());
+        } catch (...) {
+            ::_exit(kChildThrew);
+        }
+    }
+    // Where the system cannot watch a child's end, the wait has no bound.
+    bool ended = true;
+    const int watch = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+    if (watch >= 0) {
+        pollfd end{watch, POLLIN, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&end, 1, seconds * 1000);
+        } while (ready < 0 && errno == EINTR);
+        ended = ready > 0;
+        ::close(watch);
+    }
+    if (!ended)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!ended)
+        return {.hung = true, .signalled = true, .code = SIGKILL};
+    if (WIFSIGNALED(status))
+        return {.hung = false, .signalled = true, .code = WTERMSIG(status)};
+    return {.hung = false, .signalled = false, .code = WEXITSTATUS(status)};
+}
+
+} // namespace robustness
