@@ -112,9 +112,10 @@ private slots:
         QTest::keyClick(memo, Qt::Key_Escape);
         held.gate->Open();
         QVERIFY(test_support::WaitForOperations(*memo));
-        // THEN a save that could stop did, the file as it was and no new file left beside it;
-        // a rewrite in place, already begun, finished with the new bytes whole
+        // THEN a save that could stop did, at the next piece, the file as it was and no new file
+        // left beside it; a rewrite in place, already begun, finished with the new bytes whole
         const bool stoppable = target != Target::RewrittenInPlace;
+        QCOMPARE(held.pieces->load(), stoppable ? 1 : 3);
         QCOMPARE(memo->SaveOperation().Outcome().kind(),
                  stoppable ? TOutcome::Kind::Cancelled : TOutcome::Kind::Done);
         QCOMPARE(entries(), entriesAfter(target, !stoppable));

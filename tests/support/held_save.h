@@ -7,6 +7,8 @@
 #include "platform/files/files.h"
 #include "support/held_load.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 namespace test_support {
@@ -14,7 +16,11 @@ namespace test_support {
 class HeldSaves {
 public:
     HeldSaves() {
-        platform::files::SetSavePieceHookForTesting([gate = gate] { gate->WaitOpen(); });
+        // Bounded, so that a save the window itself waits for fails the test rather than hangs it.
+        platform::files::SetSavePieceHookForTesting([gate = gate, pieces = pieces] {
+            ++*pieces;
+            gate->WaitOpenFor(std::chrono::seconds(10));
+        });
     }
     // Only once no save runs any more: open the gate and wait for the save's end first.
     ~HeldSaves() {
@@ -25,6 +31,8 @@ public:
     HeldSaves& operator=(const HeldSaves&) = delete;
 
     const std::shared_ptr<LoadGate> gate = std::make_shared<LoadGate>();
+    // How many pieces the saves have written.
+    const std::shared_ptr<std::atomic<int>> pieces = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace test_support
