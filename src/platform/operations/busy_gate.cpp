@@ -21,8 +21,9 @@ int& holds() {
 // Refuses the busy window's input, application-wide so that no control of the window escapes it.
 class TBusyGate::THold::Filter final : public QObject {
 public:
+    // Owned by the application, so that one whose deferred deletion never ran still goes at exit.
     Filter(QWidget* window, std::function<void()> escape)
-        : m_window(window), m_escape(std::move(escape)) {}
+        : QObject(qApp), m_window(window), m_escape(std::move(escape)) {}
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
