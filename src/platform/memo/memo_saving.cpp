@@ -5,8 +5,10 @@
 #include "platform/files/files.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -39,7 +41,11 @@ struct SaveJob {
 
 class TMemoSaving::Work final : public TOperationWork {
 public:
-    Work(TMemo& memo, const QString& fileName) : m_still(std::in_place, memo) {
+    Work(TMemo& memo, const QString& fileName)
+        : m_sci(memo), m_still(std::in_place, memo),
+          m_document(m_sci(QsciScintillaBase::SCI_GETDOCPOINTER)) {
+        // The document the thread reads stays alive even should the editor be given another.
+        m_sci(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0, m_document);
         m_job.fileName = fileName;
         m_job.bytes = HeldText(memo);
         try {
@@ -52,6 +58,7 @@ public:
         m_job.progress.RequestCancel();
         if (m_thread.joinable())
             m_thread.join();
+        m_sci(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0, m_document);
     }
     Work(const Work&) = delete;
     Work& operator=(const Work&) = delete;
@@ -71,7 +78,9 @@ public:
     }
 
 private:
+    const TScintillaMessages m_sci;
     std::optional<TTextHeldStill> m_still;
+    std::intptr_t m_document;
     SaveJob m_job;
     std::thread m_thread;
 };
