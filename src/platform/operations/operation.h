@@ -85,7 +85,8 @@ public:
     TOperation& operator=(const TOperation&) = delete;
 
     // Starts watching `work`; `what` names what it works on (a file), for the progress shown.
-    // An operation that runs already is abandoned first, as cancelled.
+    // One still running is cancelled and let go first, told as cancelled: only work that ends
+    // at once on a cancel (a load) may be started over; an owner of any other ends it first.
     void Start(std::unique_ptr<TOperationWork> work, const QString& what);
     // Asks the running operation to stop. Ended comes at once when the work is over now, later
     // when it stops at its next safe point, and not for the request when it cannot stop.
