@@ -10,7 +10,9 @@
 //                                     every 5 ms.
 //   editor_bench cancel FILE          start that load, press Escape after 300 ms, time until
 //                                     the window is back
-//   editor_bench save FILE TARGET     load FILE (not timed), then Save As TARGET
+//   editor_bench save FILE TARGET     load FILE (not timed), then Save As TARGET as the window
+//                                     does (in the background), with the largest gap between
+//                                     paints meanwhile
 //   editor_bench insert FILE end|middle   a template button, six times
 //   editor_bench key FILE end|middle      a letter and a Return, typed in turn, six keys
 //   editor_bench letters FILE end|middle  six letters, all on the caret's line
@@ -62,8 +64,9 @@ private:
     double m_largest = 0;
 };
 
-void WaitForLoad(const platform::TMemo& memo) {
-    while (memo.IsLoading())
+// Until the load or the save the window started has ended.
+void WaitForOperation(const platform::TMemo& memo) {
+    while (memo.IsLoading() || memo.IsSaving())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -75,7 +78,7 @@ void Open(Editor& editor, const QString& file) {
     {
         const PaintGaps gaps(&editor.memo);
         editor.memo.StartLoadText(file);
-        WaitForLoad(editor.memo);
+        WaitForOperation(editor.memo);
         gap = gaps.LargestMs();
     }
     editor.paints.Repaint();
@@ -96,7 +99,7 @@ void Cancel(Editor& editor, const QString& file) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const bench::Stopwatch watch;
     bench::TypeKey(&editor.memo, Qt::Key_Escape, {});
-    WaitForLoad(editor.memo);
+    WaitForOperation(editor.memo);
     editor.paints.Repaint();
     bench::Report("ms", watch.Milliseconds());
 }
@@ -105,9 +108,16 @@ void Save(Editor& editor, const QString& file, const QString& target) {
     editor.memo.LoadText(file);
     editor.paints.Repaint();
     const bench::Stopwatch watch;
-    editor.memo.SaveText(target);
+    double gap = 0;
+    {
+        const PaintGaps gaps(&editor.memo);
+        editor.memo.StartSaveText(target);
+        WaitForOperation(editor.memo);
+        gap = gaps.LargestMs();
+    }
     bench::Report("ms", watch.Milliseconds());
     bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
+    bench::Report("paint_gap_ms", gap);
 }
 
 // Puts the caret at the end of the text or at the start of its middle line.

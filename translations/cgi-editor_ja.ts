@@ -151,6 +151,10 @@
         <source>Opening %1: %2 %</source>
         <translation>%1 を開いています: %2 %</translation>
     </message>
+    <message>
+        <source>Saving %1: %2 %</source>
+        <translation>%1 を保存しています: %2 %</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -151,6 +151,10 @@
         <source>Opening %1: %2 %</source>
         <translation>正在打开 %1：%2 %</translation>
     </message>
+    <message>
+        <source>Saving %1: %2 %</source>
+        <translation>正在保存 %1：%2 %</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// While a load runs, no command reaches the text it is about to replace, from any window: the
-// About box's keys, the find dialog's Find Next, a template button, a menu item and a menu key.
-// They are refused, not queued, and each works again once the load has ended.
+// While a load or a save runs, no command reaches the text it is about to replace or is writing,
+// from any window and by any route: the About box's keys, the find dialog's Find Next, a template
+// or toolbar button, a menu item, a menu key, F10, the editor's own clipboard keys, the middle
+// button and a dropped file. They are refused, not queued, and each works again once the
+// operation has ended.
 #include "platform/controls/buttons.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/shell/application.h"
 #include "support/box_recorder.h"
+#include "support/file_bytes.h"
 #include "support/held_load.h"
+#include "support/held_save.h"
 #include "support/load_wait.h"
 #include "support/main_form_fixture.h"
 
@@ -14,18 +18,31 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
-// The ways a command comes while the text is loading.
+// The operations a command may come during.
+enum class Operation { Load, Save };
+
+// The ways a command comes while an operation runs.
 enum class Command {
     AltFThenSInTheAboutBox,
     FindNextInTheFindDialog,
     TemplateButton,
+    ToolbarButton,
     MenuItem,
-    MenuKeyInTheEditor
+    MenuKeyInTheEditor,
+    F10,
+    ShiftInsert,
+    CtrlInsert,
+    ShiftDelete,
+    MiddleClick,
+    DroppedFile
 };
 
 const QByteArray kOldText = "old: print here\r\n";
@@ -37,6 +54,7 @@ constexpr int kMenuWaitMs = 1500;
 
 } // namespace
 
+Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Command)
 
 class TestCommandsDuringLoad : public test_support::MainFormFixture {
@@ -44,9 +62,13 @@ class TestCommandsDuringLoad : public test_support::MainFormFixture {
 
 private:
     std::shared_ptr<test_support::LoadGate> gate;
+    std::optional<test_support::HeldSaves> heldSaves;
+    QTemporaryDir folder;
     QStringList dialogsSeen;
     test_support::BoxRecorder boxesSeen;
     QStringList menusSeen;
+    // The selection the commands act on, as it was when the command was given.
+    QByteArray selectedBefore;
 
     // Notes every menu as it shows, however briefly: a key that opens one and the next that
     // closes it leave no open menu behind.
@@ -95,15 +117,74 @@ private:
             // As a screen reader presses it: straight to the button, past any key or mouse filter.
             child<platform::TSpeedButton>("SpeedButton12")->click();
             break;
+        case Command::ToolbarButton: // New, clicked with the mouse
+            QTest::mouseClick(child<platform::TSpeedButton>("SpeedButton1"), Qt::LeftButton);
+            break;
         case Command::MenuItem:
             child<QAction>("New1")->trigger();
             break;
         case Command::MenuKeyInTheEditor:
-            activate(form.get());
-            memo->setFocus();
-            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+            keyInTheEditor(Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Command::F10: {
+            keyInTheEditor(Qt::Key_F10, Qt::NoModifier);
+            // A menu that opened is closed again, so that the next step is not kept from the
+            // window.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
             break;
         }
+        case Command::ShiftInsert:
+            keyInTheEditor(Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Command::CtrlInsert:
+            keyInTheEditor(Qt::Key_Insert, Qt::ControlModifier);
+            break;
+        case Command::ShiftDelete:
+            keyInTheEditor(Qt::Key_Delete, Qt::ShiftModifier);
+            break;
+        case Command::MiddleClick:
+            QTest::mouseClick(memo->viewport(), Qt::MiddleButton, {}, QPoint(2, 2));
+            break;
+        case Command::DroppedFile:
+            drop(folder.filePath(QStringLiteral("dropped.cgi")));
+            break;
+        }
+    }
+
+    void keyInTheEditor(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        activate(form.get());
+        memo->setFocus();
+        QTest::keyClick(memo, key, modifiers);
+    }
+
+    // A file dragged from a file manager and dropped on the editor.
+    void drop(const QString& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &dropped);
+    }
+
+    // Starts the operation and holds it in the middle of its work.
+    void startHeld(Operation operation) {
+        if (operation == Operation::Load) {
+            memo->StartLoadFrom(test_support::HeldSource(kNewText, gate));
+        } else {
+            heldSaves.emplace();
+            gate = heldSaves->gate;
+            memo->StartSaveText(folder.filePath(QStringLiteral("saved.cgi")));
+        }
+    }
+    bool running(Operation operation) const {
+        return operation == Operation::Load ? memo->IsLoading() : memo->IsSaving();
+    }
+    // What the editor holds once the operation has ended well.
+    static QByteArray textAfter(Operation operation) {
+        return operation == Operation::Load ? kNewText : kOldText;
     }
 
     // Whether the command did what it does.
@@ -115,10 +196,22 @@ private:
             return memo->SelText() == "print";
         case Command::TemplateButton:
             return memo->Text().contains("print \"Something\\n\";");
+        case Command::ToolbarButton:
         case Command::MenuItem:
             return memo->Text() == "#!/usr/bin/perl";
         case Command::MenuKeyInTheEditor:
+        case Command::ShiftInsert:
+        case Command::MiddleClick:
             return memo->Text().contains("pasted");
+        case Command::F10:
+            return menusSeen.contains(QStringLiteral("File1"));
+        case Command::CtrlInsert:
+            return QGuiApplication::clipboard()->text() == QString::fromLatin1(selectedBefore);
+        case Command::ShiftDelete:
+            return QGuiApplication::clipboard()->text() == QString::fromLatin1(selectedBefore) &&
+                   !memo->Text().startsWith(selectedBefore);
+        case Command::DroppedFile:
+            return memo->Text() == "dropped\r\n";
         }
         return false;
     }
@@ -127,6 +220,9 @@ private slots:
     void init() {
         buildMainFormAndAboutBox();
         gate = std::make_shared<test_support::LoadGate>();
+        QVERIFY(folder.isValid());
+        QFile dropped(folder.filePath(QStringLiteral("dropped.cgi")));
+        QVERIFY(dropped.open(QIODevice::WriteOnly) && dropped.write("dropped\n") == 8);
         dialogsSeen.clear();
         boxesSeen.clear();
         menusSeen.clear();
@@ -137,19 +233,38 @@ private slots:
     void cleanup() {
         qApp->removeEventFilter(this);
         gate->Open();
+        QVERIFY(test_support::WaitForOperations(*memo));
+        heldSaves.reset();
         destroyForms();
     }
 
-    void aCommandDuringALoadIsRefusedAndWorksAfterIt_data() {
+    void aCommandDuringAnOperationIsRefusedAndWorksAfterIt_data() {
+        QTest::addColumn<Operation>("operation");
         QTest::addColumn<Command>("command");
-        QTest::newRow("Alt+F then S in the About box") << Command::AltFThenSInTheAboutBox;
-        QTest::newRow("Find Next in the find dialog") << Command::FindNextInTheFindDialog;
-        QTest::newRow("a template button") << Command::TemplateButton;
-        QTest::newRow("File > New") << Command::MenuItem;
-        QTest::newRow("Ctrl+V in the editor") << Command::MenuKeyInTheEditor;
+        const std::pair<const char*, Command> commands[] = {
+            {"Alt+F then S in the About box", Command::AltFThenSInTheAboutBox},
+            {"Find Next in the find dialog", Command::FindNextInTheFindDialog},
+            {"a template button", Command::TemplateButton},
+            {"a toolbar button", Command::ToolbarButton},
+            {"File > New", Command::MenuItem},
+            {"Ctrl+V in the editor", Command::MenuKeyInTheEditor},
+            {"F10 in the editor", Command::F10},
+            {"Shift+Insert in the editor", Command::ShiftInsert},
+            {"Ctrl+Insert in the editor", Command::CtrlInsert},
+            {"Shift+Delete in the editor", Command::ShiftDelete},
+            {"the middle button in the editor", Command::MiddleClick},
+            {"a file dropped on the editor", Command::DroppedFile}};
+        for (const auto& [operation, name] :
+             {std::pair{Operation::Load, "load"}, std::pair{Operation::Save, "save"}}) {
+            for (const auto& [what, command] : commands)
+                QTest::addRow("%s: %s", name, what) << operation << command;
+        }
     }
-    void aCommandDuringALoadIsRefusedAndWorksAfterIt() {
+    void aCommandDuringAnOperationIsRefusedAndWorksAfterIt() {
+        QFETCH(Operation, operation);
         QFETCH(Command, command);
+        if (command == Command::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("no primary selection on this platform");
         // GIVEN the About box and the find dialog open beside an editor with a selection
         memo->SetText(kOldText);
         memo->SetSelection(0, 3);
@@ -160,10 +275,13 @@ private slots:
         auto* find = child<platform::TFindDialog>("FindDialog1");
         QVERIFY(QTest::qWaitForWindowExposed(find));
         find->SetFindText(QStringLiteral("print"));
-        // AND a load held in its first read
-        memo->StartLoadFrom(test_support::HeldSource(kNewText, gate));
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Selection);
+        selectedBefore = memo->SelText();
+        // AND the operation held in the middle of its work
+        startHeld(operation);
         QVERIFY(gate->WaitReached());
-        // WHEN the command is given during the load
+        // WHEN the command is given during the operation
         give(command);
         // THEN it did nothing: no menu, no dialog, no box, the old text and selection as they were
         QVERIFY(!worked(command));
@@ -171,14 +289,20 @@ private slots:
         QCOMPARE(menusSeen, QStringList());
         QCOMPARE(dialogsSeen, QStringList());
         QCOMPARE(boxesSeen.texts(), QStringList());
-        QVERIFY(memo->IsLoading());
+        QVERIFY(running(operation));
         QCOMPARE(memo->Text(), kOldText);
         QCOMPARE(memo->SelStart(), 0);
         QCOMPARE(memo->SelLength(), 3);
-        // AND once the load has ended with the new text whole, the same command works
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("pasted"));
+        // AND once the operation has ended well, the same command works
         gate->Open();
-        QVERIFY(test_support::WaitForLoad(*memo));
-        QCOMPARE(memo->Text(), kNewText);
+        QVERIFY(test_support::WaitForOperations(*memo));
+        QCOMPARE(memo->Text(), textAfter(operation));
+        if (operation == Operation::Save)
+            QCOMPARE(test_support::readFile(folder.filePath(QStringLiteral("saved.cgi"))),
+                     kOldText);
+        memo->SetSelection(0, 3);
+        selectedBefore = memo->SelText();
         give(command);
         QTRY_VERIFY(worked(command));
     }

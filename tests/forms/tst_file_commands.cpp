@@ -94,7 +94,7 @@ private:
         answerNextDialog(answer);
         fire(control);
         QVERIFY2(!dialogSeen.leftOpen, "the dialog did not take the name");
-        QVERIFY2(test_support::WaitForLoad(*memo), "the load did not end");
+        QVERIFY2(test_support::WaitForOperations(*memo), "the load did not end");
     }
 
     static QString dialogOf(const QString& control) {

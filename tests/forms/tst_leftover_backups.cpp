@@ -5,6 +5,7 @@
 // its own backup.
 #include "support/box_recorder.h"
 #include "support/current_scratch_folder.h"
+#include "support/editor_state.h"
 #include "support/file_bytes.h"
 #include "support/load_wait.h"
 #include "support/main_form_fixture.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 using test_support::BoxRecorder;
+using test_support::EditorState;
 using test_support::readFile;
 using test_support::writeFile;
 
@@ -59,7 +61,7 @@ private:
 
     void open() {
         form->OpenFile(QFile::encodeName(file));
-        QVERIFY2(test_support::WaitForLoad(*memo), "the load did not end");
+        QVERIFY2(test_support::WaitForOperations(*memo), "the load did not end");
     }
 
     // Save As, the dialog answered with `file`.
@@ -73,6 +75,7 @@ private:
                 ->click();
         });
         form->findChild<QAction*>(QStringLiteral("SaveAs1"))->trigger();
+        QVERIFY2(test_support::WaitForOperations(*memo), "the save did not end");
     }
 
     void run(const QString& command) {
@@ -171,6 +174,22 @@ private slots:
             (QStringList{BoxRecorder::captioned(QStringLiteral("Cannot create file %1.").arg(file)),
                          BoxRecorder::captioned(oneBackupText(file, backup))}));
         QCOMPARE(readFile(file), kOld);
+    }
+
+    // A load cancelled before it ended opened nothing to tell about, and changed nothing.
+    void cancelledLoadSaysNothingAndLeavesTheEditor() {
+        // GIVEN a file with a backup beside it, and an editor with a selection
+        writeFile(besideName(file, 0), "older bytes");
+        memo->SetSelection(1, 4);
+        const EditorState before = EditorState::of(*memo);
+        // WHEN the file is opened and Escape pressed before the load has ended
+        form->OpenFile(QFile::encodeName(file));
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QVERIFY(test_support::WaitForOperations(*memo));
+        // THEN the load's outcome says it was cancelled, no box shows, and the editor is as it was
+        QCOMPARE(memo->LoadOperation().Outcome().kind(), platform::TOutcome::Kind::Cancelled);
+        QCOMPARE(boxes.captionedTexts(), QStringList());
+        QCOMPARE(EditorState::of(*memo), before);
     }
 
     // Names in the box are shown as the error box shows them: a line break in a name is no line

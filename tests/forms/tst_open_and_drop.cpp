@@ -66,7 +66,7 @@ private:
     // What the window shows once any load it started has ended.
     Outcome outcome() const {
         QCoreApplication::processEvents();
-        [[maybe_unused]] const bool ended = test_support::WaitForLoad(*memo);
+        [[maybe_unused]] const bool ended = test_support::WaitForOperations(*memo);
         return {memo->Text(), boxes.captionedTexts(), openDialog()->FileName(),
                 QDir::currentPath()};
     }
@@ -88,6 +88,9 @@ private:
                 dialog->reject();
         });
         form->findChild<QAction*>(QString::fromLatin1(command))->trigger();
+        // A save runs in the background: the next step acts on what it wrote.
+        if (QByteArrayView(command) == "SaveAs1")
+            QVERIFY(test_support::WaitForOperations(*memo));
     }
 
     // Where drags arrive: the window itself, or the editor's viewport.
@@ -296,7 +299,7 @@ private slots:
     void theNextOpenStartsFromTheGivenFile() {
         // GIVEN a script opened by name
         form->OpenFile("site/unix.pl");
-        QVERIFY(test_support::WaitForLoad(*memo));
+        QVERIFY(test_support::WaitForOperations(*memo));
         // WHEN File > Open is used next
         QString startName;
         QString dialogFolder;

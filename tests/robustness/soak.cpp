@@ -122,7 +122,7 @@ private:
         });
         m_form->findChild<QAction*>(QString::fromLatin1(action))->trigger();
         // Open loads in the background: the next step acts on what it loaded.
-        test_support::WaitForLoad(*m_memo);
+        test_support::WaitForOperations(*m_memo);
     }
 
     QString checkInvariants() {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -41,6 +42,13 @@ struct LoadGate {
         reached = true;
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return open; });
+    }
+    // The same, given up after `timeout`: a wait on the thread that should have opened the gate
+    // then fails the test instead of hanging it.
+    void WaitOpenFor(std::chrono::milliseconds timeout) {
+        reached = true;
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, timeout, [this] { return open; });
     }
 };
 

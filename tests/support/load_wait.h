@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Waiting for a load the window started (File > Open) to end, with the event loop running so
-// that the window shows its result, as it would for a user.
+// Waiting for an operation the window started (File > Open, File > Save As) to end, with the
+// event loop running so that the window shows its result, as it would for a user.
 
 #include "platform/memo/memo.h"
 
@@ -14,6 +14,11 @@ namespace test_support {
 // still runs after `milliseconds`.
 inline bool WaitForLoad(const platform::TMemo& memo, int milliseconds = 20000) {
     return QTest::qWaitFor([&memo] { return !memo.IsLoading(); }, milliseconds);
+}
+
+// The same for whichever operation a command started, a load or a save.
+inline bool WaitForOperations(const platform::TMemo& memo, int milliseconds = 20000) {
+    return QTest::qWaitFor([&memo] { return !memo.IsLoading() && !memo.IsSaving(); }, milliseconds);
 }
 
 } // namespace test_support

@@ -31,15 +31,15 @@ inline void GiveEditorHistory(platform::TMemo& memo, const QByteArray& text) {
     QVERIFY(memo.CanUndo());
 }
 
-// Ends every load of an editor as the main window does: shows the new text, or keeps why it
-// could not be read for the test to see.
+// Hears every load of an editor end as the main window does: keeps why it could not be read,
+// from the outcome, for the test to see.
 class LoadEndings {
 public:
     explicit LoadEndings(platform::TMemo& memo)
         : m_connection(QObject::connect(&memo, &platform::TMemo::LoadEnded, &memo, [this, &memo] {
               ++m_ended;
               try {
-                  memo.FinishLoad();
+                  memo.LoadOperation().Outcome().ThrowIfFailed();
               } catch (const platform::Exception& error) {
                   m_error = QString::fromUtf8(error.what());
               }

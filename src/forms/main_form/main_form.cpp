@@ -11,16 +11,17 @@
 #include "platform/dialogs/file_dialogs.h"
 #include "platform/dialogs/lazy_dialogs.h"
 #include "platform/files/file_names.h"
+#include "platform/operations/operation.h"
 #include "platform/shell/access_keys.h"
 #include "platform/shell/application.h"
 #include "platform/shell/bind.h"
-#include "platform/shell/command_gate.h"
 #include "platform/shell/file_drops.h"
 #include "platform/shell/leftover_backups.h"
 #include "platform/shell/show_message.h"
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -84,9 +85,6 @@ void TForm1::createDialogs() {
 
 // Every command's wiring, one line each: the menu items, the toolbar, the template buttons.
 void TForm1::bindHandlers() {
-    // No command of any window may act on a text that a load is about to replace.
-    platform::TCommandGate::RefuseWhile(ui->Memo1,
-                                        [memo = ui->Memo1] { return memo->IsLoading(); });
     Bind(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
     Bind(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     Bind(ui->SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
@@ -98,6 +96,8 @@ void TForm1::bindHandlers() {
     Bind(FindDialog1, &platform::TLazyFindDialog::FindNext, this, &TForm1::FindDialog1Find);
     BindNotice(ui->Memo1, &platform::TMemo::LoadProgress, this, &TForm1::Memo1LoadProgress);
     BindNotice(ui->Memo1, &platform::TMemo::LoadEnded, this, &TForm1::Memo1LoadEnded);
+    BindNotice(ui->Memo1, &platform::TMemo::SaveProgress, this, &TForm1::Memo1SaveProgress);
+    BindNotice(ui->Memo1, &platform::TMemo::SaveEnded, this, &TForm1::Memo1SaveEnded);
     Bind(m_formDrops, &platform::TFileDrops::Dropped, this, &TForm1::FormDragDrop);
     Bind(m_memoDrops, &platform::TFileDrops::Dropped, this, &TForm1::Memo1DragDrop);
 
@@ -141,19 +141,22 @@ void TForm1::SpeedButton2Click(QObject* Sender) {
     Open1Click(Sender);
 }
 
+void TForm1::showProgress(const QString& format, const platform::TOperation& operation) {
+    ui->StatusBar1->showMessage(
+        format.arg(QFileInfo(operation.What()).fileName()).arg(operation.Percent()));
+}
+
 void TForm1::Memo1LoadProgress(QObject*) {
-    ui->StatusBar1->showMessage(QCoreApplication::translate("TForm1", "Opening %1: %2 %")
-                                    .arg(QFileInfo(ui->Memo1->LoadFileName()).fileName())
-                                    .arg(ui->Memo1->LoadPercent()));
+    showProgress(QCoreApplication::translate("TForm1", "Opening %1: %2 %"),
+                 ui->Memo1->LoadOperation());
 }
 
 void TForm1::Memo1LoadEnded(QObject*) {
     ui->StatusBar1->clearMessage();
-    // A cancelled load has already let go of its file: there is nothing opened to tell about.
-    if (ui->Memo1->IsLoading()) {
-        ui->Memo1->FinishLoad();
-        platform::TellLeftoverBackups(ui->Memo1->LoadFileName());
-    }
+    ui->Memo1->LoadOperation().Outcome().ThrowIfFailed();
+    // Only a load that ended well opened a file to tell about.
+    if (ui->Memo1->LoadOperation().Outcome().IsDone())
+        platform::TellLeftoverBackups(ui->Memo1->LoadOperation().What());
 }
 
 void TForm1::OpenFile(const QByteArray& fileName) {
@@ -173,16 +176,42 @@ void TForm1::Memo1DragDrop(QObject*) {
 
 void TForm1::SaveAs1Click(QObject*) {
     if (SaveDialog1->Execute())
-        saveTextTellingBackups();
+        ui->Memo1->StartSaveText(SaveDialog1->FileName());
 }
 
 void TForm1::SpeedButton3Click(QObject* Sender) {
     SaveAs1Click(Sender);
 }
 
-void TForm1::saveTextTellingBackups() {
-    platform::TApplication::Guard([this] { ui->Memo1->SaveText(SaveDialog1->FileName()); });
-    platform::TellLeftoverBackups(SaveDialog1->FileName());
+void TForm1::Memo1SaveProgress(QObject*) {
+    showProgress(QCoreApplication::translate("TForm1", "Saving %1: %2 %"),
+                 ui->Memo1->SaveOperation());
+}
+
+void TForm1::Memo1SaveEnded(QObject*) {
+    ui->StatusBar1->clearMessage();
+    if (m_closeAfterSave)
+        close();
+    else
+        tellSaveOutcome(ui->Memo1->SaveOperation());
+}
+
+void TForm1::tellSaveOutcome(const platform::TOperation& save) {
+    // A cancelled save left the file as it was: there is nothing to tell.
+    if (save.Outcome().IsCancelled())
+        return;
+    platform::TApplication::Guard([&save] { save.Outcome().ThrowIfFailed(); });
+    platform::TellLeftoverBackups(save.What());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (ui->Memo1->IsSaving()) {
+        m_closeAfterSave = true;
+        ui->Memo1->CancelSave();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::ExitProgram1Click(QObject*) {

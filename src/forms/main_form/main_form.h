@@ -9,6 +9,7 @@ namespace Ui {
 class TForm1;
 }
 namespace platform {
+class TOperation;
 class TOpenDialog;
 class TSaveDialog;
 class TLazyFindDialog;
@@ -31,9 +32,12 @@ public:
     void SpeedButton2Click(QObject* Sender);
     void SaveAs1Click(QObject* Sender);
     void SpeedButton3Click(QObject* Sender);
-    // A load that lasts shows its progress in the status bar, which is empty again at its end.
+    // A load or a save that lasts shows its progress in the status bar, which is empty again at
+    // its end; each end is told as its operation's outcome says.
     void Memo1LoadProgress(QObject* Sender);
     void Memo1LoadEnded(QObject* Sender);
+    void Memo1SaveProgress(QObject* Sender);
+    void Memo1SaveEnded(QObject* Sender);
 
     // Opens a script named on the command line or dropped on the window, as File > Open does
     // once its dialog has accepted the name: the dialog remembers it, then the editor loads it.
@@ -72,12 +76,19 @@ public:
     // About box
     void SpeedButton10Click(QObject* Sender);
 
+protected:
+    // Closing during a save waits until the file on disk is whole: the save stops where it may
+    // (a replacement not yet renamed), a rewrite in place finishes; then the window closes
+    // without a question. During a load, or with nothing running, it closes at once.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createDialogs();
     void bindHandlers();
-    // Saves the text under the name the save dialog took; whether or not that worked (a failure
-    // shown first), tells of backups that saves of the file which never ended left behind.
-    void saveTextTellingBackups();
+    void showProgress(const QString& format, const platform::TOperation& operation);
+    // After a save that was not cancelled: its failure first, if any, then the backups that
+    // saves of the file which never ended left behind.
+    void tellSaveOutcome(const platform::TOperation& save);
 
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;
@@ -86,4 +97,5 @@ private:
     platform::TLazyFontDialog* FontDialog1 = nullptr;
     platform::TFileDrops* m_formDrops = nullptr;
     platform::TFileDrops* m_memoDrops = nullptr;
+    bool m_closeAfterSave = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/files/file_backup.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_save_progress.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,13 +42,15 @@ void LeaveAsBefore(int fd, const struct stat& before) {
     errno = error;
 }
 
-bool WriteWhole(int fd, QByteArrayView bytes) {
-    return WriteAllAt(fd, bytes, 0) && ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
+bool WriteWhole(int fd, QByteArrayView bytes, TSaveProgress* progress) {
+    return WriteInPieces(fd, bytes, progress, false) == PieceWrite::Written &&
+           ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
 }
 
 } // namespace
 
-void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes) {
+void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes,
+                    TSaveProgress* progress) {
     // O_NONBLOCK and the check below: the name may have been swapped for a FIFO meanwhile.
     const FileDescriptor file(
         ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -65,7 +68,7 @@ void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView 
         LeaveAsBefore(file.Get(), before);
         file_errors::ThrowWriteError();
     }
-    if (!WriteWhole(file.Get(), bytes)) {
+    if (!WriteWhole(file.Get(), bytes, progress)) {
         // Should the old bytes not go back, the backup stays where it is: their last copy.
         if (backup->RestoreInto(file.Get())) {
             LeaveAsBefore(file.Get(), before);

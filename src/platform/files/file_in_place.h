@@ -5,6 +5,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace platform {
+class TSaveProgress;
+}
+
 namespace platform::files {
 
 // Rewrites the existing regular file `name` with `bytes`, keeping the file itself (its inode,
@@ -14,7 +18,8 @@ namespace platform::files {
 // modification time too, the reserved space given back. Old bytes that cannot be written back
 // keep their backup.
 // Throws EFCreateError (naming `path`) when the file cannot be opened and read, EWriteError when
-// the new bytes could not all reach the disk.
-void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes);
+// the new bytes could not all reach the disk. `progress`, when given, hears each piece written.
+void RewriteInPlace(const QString& path, const QByteArray& name, QByteArrayView bytes,
+                    TSaveProgress* progress = nullptr);
 
 } // namespace platform::files

@@ -4,6 +4,7 @@
 #include "platform/files/file_errors.h"
 #include "platform/files/file_in_place.h"
 #include "platform/files/file_io.h"
+#include "platform/files/file_save_progress.h"
 #include "platform/files/file_save_target.h"
 #include "platform/files/file_signals.h"
 #include "platform/files/file_temporary.h"
@@ -18,13 +19,14 @@ namespace {
 
 using files::SaveTarget;
 
-enum class Replacement { Done, NeedsRewriteInPlace };
+enum class Replacement { Done, NeedsRewriteInPlace, Stopped };
 
 // Writes the bytes to a new file beside the target and renames it over the target only once every
 // byte is written and synced and the old file's owner, attributes and mode sit on the new one.
-// Until the rename the target is untouched; any failure removes the new file.
-Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
-                               QByteArrayView bytes) {
+// Until the rename the target is untouched; any failure, and a stop asked for before the rename,
+// removes the new file.
+Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target, QByteArrayView bytes,
+                               TSaveProgress* progress) {
     // A new file gets the usual 0666 less the umask; a replacement stays private to its owner
     // until it carries the old file's mode.
     const mode_t mode = target.existing ? 0600 : 0666;
@@ -37,7 +39,12 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
     if (target.existing && !files::TakeOwnerAndGroup(fd, *target.existing)) {
         return Replacement::NeedsRewriteInPlace;
     }
-    if (!files::WriteAllAt(fd, bytes, 0)) {
+    switch (files::WriteInPieces(fd, bytes, progress, true)) {
+    case files::PieceWrite::Written:
+        break;
+    case files::PieceWrite::Stopped:
+        return Replacement::Stopped;
+    case files::PieceWrite::Failed:
         file_errors::ThrowWriteError();
     }
     if (target.existing && !files::TakeAttributesAndMode(fd, target.name, *target.existing)) {
@@ -45,6 +52,10 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
     }
     if (::fsync(fd) != 0) {
         file_errors::ThrowWriteError();
+    }
+    // The last moment a stop leaves the target as it was.
+    if (progress && !progress->Commit()) {
+        return Replacement::Stopped;
     }
     if (!temporary->GiveName(target.name)) {
         file_errors::ThrowCannotCreate(path);
@@ -61,7 +72,7 @@ Replacement ReplaceWithNewFile(const QString& path, const SaveTarget& target,
 
 } // namespace
 
-void SaveScriptFile(const QString& path, QByteArrayView bytes) {
+SaveResult SaveScriptFile(const QString& path, QByteArrayView bytes, TSaveProgress* progress) {
     // A request to end the program waits until the file is whole again.
     const files::TerminationHeld held;
     const std::optional<QByteArray> name = files::SystemName(path);
@@ -72,10 +83,17 @@ void SaveScriptFile(const QString& path, QByteArrayView bytes) {
     if (!target || !files::MayOverwrite(*target)) {
         file_errors::ThrowCannotCreate(path);
     }
-    if (files::MustRewriteInPlace(*target) ||
-        ReplaceWithNewFile(path, *target, bytes) == Replacement::NeedsRewriteInPlace) {
-        files::RewriteInPlace(path, target->name, bytes);
+    const Replacement replacement = files::MustRewriteInPlace(*target)
+                                        ? Replacement::NeedsRewriteInPlace
+                                        : ReplaceWithNewFile(path, *target, bytes, progress);
+    if (replacement == Replacement::NeedsRewriteInPlace) {
+        // A rewrite in place, once begun, goes to its end: stopping half-way would damage the file.
+        if (progress && !progress->Commit()) {
+            return SaveResult::Stopped;
+        }
+        files::RewriteInPlace(path, target->name, bytes, progress);
     }
+    return replacement == Replacement::Stopped ? SaveResult::Stopped : SaveResult::Saved;
 }
 
 QStringList LeftoverBackups(const QString& path) {

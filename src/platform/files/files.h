@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/files/file_io.h"
+#include "platform/files/file_save_progress.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -66,7 +67,12 @@ std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, cha
 // filesystem, a refused rename. Throws EWriteError("Stream write error") when the bytes could not
 // all be written, flushed and synced (a full disk); the old file is then whole and no temporary
 // file is left. A new file gets mode 0666 less the umask.
-void SaveScriptFile(const QString& path, QByteArrayView bytes);
+// Plain POSIX work that may run on any thread. `progress`, when given, hears how many bytes are
+// written and may stop the save while the file on disk is still as it was: before the rename
+// (the new file is removed) or before a rewrite in place begins; the result is then Stopped.
+enum class SaveResult { Saved, Stopped };
+SaveResult SaveScriptFile(const QString& path, QByteArrayView bytes,
+                          TSaveProgress* progress = nullptr);
 
 // Backups of the file `path` (links followed) that a save in place which never ended (a kill, a
 // power cut, old bytes that could not be put back) left behind, beside it or in the user's state

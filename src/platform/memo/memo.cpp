@@ -6,6 +6,7 @@
 #include "platform/files/failure_report.h"
 #include "platform/memo/memo_accessible.h"
 #include "platform/memo/utf8_reader.h"
+#include "platform/operations/busy_gate.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -152,8 +153,11 @@ bool TMemo::viewportEvent(QEvent* event) {
     // A drop changes the text from here; a paint must show every change complete.
     m_changes.AnnouncePending();
     // Mouse events and drops reach the program here: a failure is reported, never let escape.
-    const bool handled = userEdit(
-        [&] { return middleClickPasted(event) || QsciScintillaBase::viewportEvent(event); });
+    // The middle button's paste is a command, refused while an operation runs.
+    const bool handled = userEdit([&] {
+        return (TBusyGate::IsOpen() && middleClickPasted(event)) ||
+               QsciScintillaBase::viewportEvent(event);
+    });
     m_changes.AnnouncePending();
     return handled;
 }
@@ -165,6 +169,12 @@ bool TMemo::focusNextPrevChild(bool next) {
 void TMemo::keyPressEvent(QKeyEvent* event) {
     // The classic clipboard keys of edit controls go through the same conversions as the menu.
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool clipboardKey = (event->key() == Qt::Key_Delete && mods == Qt::ShiftModifier) ||
+                              (event->key() == Qt::Key_Insert &&
+                               (mods == Qt::ControlModifier || mods == Qt::ShiftModifier));
+    // They are commands like the menu's, refused while an operation runs.
+    if (clipboardKey && !TBusyGate::IsOpen())
+        return;
     if (event->key() == Qt::Key_Delete && mods == Qt::ShiftModifier)
         return CutSelection();
     if (event->key() == Qt::Key_Insert && mods == Qt::ControlModifier)

@@ -7,6 +7,7 @@
 #include "platform/memo/memo_loading.h"
 #include "platform/memo/memo_match_mark.h"
 #include "platform/memo/memo_offers.h"
+#include "platform/memo/memo_saving.h"
 #include "platform/memo/memo_stream_selection.h"
 #include "platform/memo/memo_strike_out.h"
 #include "platform/memo/scintilla_messages.h"
@@ -79,28 +80,35 @@ public:
     // for a load the user waits on, use StartLoadText.
     void LoadText(const QString& fileName);
     // The same load, with the file read, normalised and built into a new document on a worker
-    // thread while the window goes on painting. Throws at once, the editor untouched, when the
-    // file cannot be opened or is larger than Capacity(); otherwise returns at once. Until the
-    // load ends the wait cursor shows, the text cannot change and the window takes no input but
-    // Escape, which cancels the load (CancelLoad), and the commands that close it. LoadProgress
-    // reports a load that lasts; LoadEnded says it ended, after which FinishLoad shows the text
-    // or throws what made the load fail.
+    // thread while the window goes on painting: an operation (LoadOperation) whose name is the
+    // file's. Throws at once, the editor untouched, when the file cannot be opened or is larger
+    // than Capacity(); otherwise returns at once. Until the load ends the busy gate is held: the
+    // wait cursor shows, the text cannot change, every command is refused and the window takes no
+    // input but Escape, which cancels the load (CancelLoad). LoadProgress reports a load that
+    // lasts; LoadEnded says it ended, once the new text is shown, and the operation's outcome
+    // says how: done, cancelled (the editor untouched), failed or refused with the error to show.
     void StartLoadText(const QString& fileName);
-    bool IsLoading() const { return m_loading.IsLoading(); }
-    // The running load's file name (empty for another source) and how far it is, in percent.
-    QString LoadFileName() const { return m_loading.FileName(); }
-    int LoadPercent() const { return m_loading.Percent(); }
-    // Waits for the running load to end, if it has not, then shows its text, or throws its error
-    // with the editor untouched. Does nothing when no load runs or it was cancelled.
-    void FinishLoad() { m_loading.Finish(); }
+    bool IsLoading() const { return m_loading.Operation().IsRunning(); }
+    const TOperation& LoadOperation() const { return m_loading.Operation(); }
     // Ends the running load at once, the editor untouched, and emits LoadEnded. A read the system
     // never returns from is left behind on its thread, its result unused.
     void CancelLoad() { m_loading.Cancel(); }
     // LoadText and StartLoadText from any source of bytes (they give these the opened file).
     void LoadFrom(std::unique_ptr<TTextSource> source);
     void StartLoadFrom(std::unique_ptr<TTextSource> source);
-    // Writes the text to the file byte for byte, safely; throws when it cannot.
+    // Writes the text to the file byte for byte, safely; throws when it cannot. The window does
+    // not paint meanwhile: for a save the user waits on, use StartSaveText.
     void SaveText(const QString& fileName) const;
+    // The same save on a worker thread while the window paints: an operation (SaveOperation)
+    // that holds the busy gate as a load does. SaveProgress reports a save that lasts; SaveEnded
+    // says it ended, and the operation's outcome says how: done, cancelled (the file as it was),
+    // or failed with the error to show.
+    void StartSaveText(const QString& fileName);
+    bool IsSaving() const { return m_saving.Operation().IsRunning(); }
+    const TOperation& SaveOperation() const { return m_saving.Operation(); }
+    // Asks the running save to stop; it does where the file on disk is still as it was, and
+    // SaveEnded follows once it has stopped or finished.
+    TOperationWork::Cancel CancelSave() { return m_saving.Cancel(); }
 
     // Looks for text from the selection in the direction given: down starts after the selection,
     // up ends before it. A match is selected, scrolled into view and marked so that it shows
@@ -125,8 +133,11 @@ public:
 signals:
     // A load that has run for about 0.3 s tells how far it is, in percent, as that changes.
     void LoadProgress(int percent);
-    // The load started by StartLoadText ended: loaded, failed or cancelled.
+    // The load started by StartLoadText ended: LoadOperation().Outcome() says how.
     void LoadEnded();
+    // The same for a save started by StartSaveText.
+    void SaveProgress(int percent);
+    void SaveEnded();
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -193,6 +204,7 @@ private:
     TMemoMatchMark m_matchMark{*this};
     TMemoStrikeOut m_strikeOut{*this};
     TMemoLoading m_loading{*this, [this](void* document) { showDocument(document); }};
+    TMemoSaving m_saving{*this};
     // Styles the text as Scintilla asks, cutting long lines into runs the position cache keeps.
     TLongLineStyles m_longLineStyles{this};
 };

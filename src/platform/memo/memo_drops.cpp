@@ -5,6 +5,7 @@
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
+#include "platform/operations/busy_gate.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -29,6 +30,11 @@ void TMemo::dropEvent(QDropEvent* event) {
     // program goes in here, whole. A drag within the program (a move) and a drop on a read-only
     // text stay Scintilla's.
     const QMimeData* dropped = event->mimeData();
+    // A drop is a command, refused while an operation runs.
+    if (!TBusyGate::IsOpen()) {
+        event->ignore();
+        return;
+    }
     if (event->source() != nullptr || sci(SCI_GETREADONLY) != 0 ||
         !canInsertFromMimeData(dropped)) {
         QsciScintillaBase::dropEvent(event);

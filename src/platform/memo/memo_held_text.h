@@ -16,3 +16,31 @@ inline QByteArrayView HeldText(const QsciScintillaBase& editor) {
 }
 
 } // namespace platform
+
+namespace platform {
+
+// The text made read-only for as long as an operation reads it where it is held or is about to
+// replace it; as it was before again when this goes, or on Release, so that holds nest.
+class TTextHeldStill {
+public:
+    explicit TTextHeldStill(QsciScintillaBase& editor)
+        : m_editor(&editor),
+          m_wasReadOnly(editor.SendScintilla(QsciScintillaBase::SCI_GETREADONLY) != 0) {
+        editor.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1);
+    }
+    ~TTextHeldStill() { Release(); }
+    TTextHeldStill(const TTextHeldStill&) = delete;
+    TTextHeldStill& operator=(const TTextHeldStill&) = delete;
+
+    void Release() {
+        if (m_editor)
+            m_editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, m_wasReadOnly ? 1UL : 0UL);
+        m_editor = nullptr;
+    }
+
+private:
+    QsciScintillaBase* m_editor;
+    bool m_wasReadOnly;
+};
+
+} // namespace platform

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor's whole text to and from a file: TMemoLoading, and TMemo's load and save commands.
+// The editor's whole text from a file: TMemoLoading, and TMemo's load commands.
 #include "platform/memo/memo_loading.h"
 
-#include "platform/files/files.h"
+#include "platform/files/exceptions.h"
 #include "platform/memo/file_source.h"
 #include "platform/memo/long_line_styles.h"
 #include "platform/memo/memo.h"
@@ -10,105 +10,56 @@
 #include "platform/memo/scintilla_loader.h"
 #include "platform/memo/text_load.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QScrollBar>
-#include <QSizeGrip>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
-namespace {
-
-// The wait cursor for as long as a file is read or written, taken down on every way out.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
-
-// While a load runs: the wait cursor, the text read-only, and no input to the window but
-// Escape, which cancels the load; painting, the wheel and the scroll bars, the size grip, and
-// moving and closing the window go on.
-// Commands are refused rather than queued, so nothing acts on a text about to be replaced.
-class TLoadGuard final : public QObject {
-public:
-    TLoadGuard(TMemo& memo, TMemoLoading& loading) : m_memo(memo), m_loading(loading) {
-        memo.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1);
-        qApp->installEventFilter(this);
-    }
-    ~TLoadGuard() override {
-        qApp->removeEventFilter(this);
-        m_memo.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
-    }
-    TLoadGuard(const TLoadGuard&) = delete;
-    TLoadGuard& operator=(const TLoadGuard&) = delete;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && inWindow(receiver)) {
-                m_loading.Cancel(); // deletes this guard: return at once
-                return true;
-            }
-            return inWindow(receiver);
-        case QEvent::Shortcut: // menu and toolbar shortcuts reach their actions, not widgets
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            // The scroll bars and the size grip only look at the text or move the window.
-            if (qobject_cast<QScrollBar*>(receiver) || qobject_cast<QSizeGrip*>(receiver))
-                return false;
-            return inWindow(receiver);
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return inWindow(receiver);
-        default:
-            return false;
-        }
-    }
-
-private:
-    bool inWindow(QObject* receiver) const {
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        return widget != nullptr && widget->window() == m_memo.window();
-    }
-
-    const TWaitCursor m_waitCursor;
-    TMemo& m_memo;
-    TMemoLoading& m_loading;
-};
-
-// How often a running load is looked at: its end shows within this, and its progress is smooth.
-constexpr int kLoadPollMilliseconds = 15;
-// A load that ends sooner shows no progress at all.
-constexpr qint64 kQuietLoadMilliseconds = 300;
-
-} // namespace
 
 struct TMemoLoading::LoaderLink {
     std::mutex mutex;
     TMemo* memo = nullptr;
 };
 
+// A started load as its operation sees it. The thread owns its share of the load: abandoned by a
+// cancel, it ends on its own, its result unused.
+class TMemoLoading::Work final : public TOperationWork {
+public:
+    Work(TMemoLoading& loading, std::shared_ptr<TTextLoad> load)
+        : m_loading(loading), m_load(std::move(load)), m_still(std::in_place, loading.m_memo) {
+        std::thread([load = m_load] { load->Run(); }).detach();
+    }
+    ~Work() override { m_load->Cancel(); }
+    Work(const Work&) = delete;
+    Work& operator=(const Work&) = delete;
+
+    bool Ended() const override { return m_load->Finished(); }
+    int Percent() const override { return m_load->Percent(); }
+    Cancel RequestCancel() override {
+        m_load->Cancel();
+        return Cancel::Ended;
+    }
+    TOutcome Conclude() override {
+        m_still.reset(); // the old document editable again before the new one may replace it
+        return m_loading.apply(*m_load);
+    }
+
+private:
+    TMemoLoading& m_loading;
+    std::shared_ptr<TTextLoad> m_load;
+    std::optional<TTextHeldStill> m_still;
+};
+
 TMemoLoading::TMemoLoading(TMemo& memo, std::function<void(void*)> showDocument)
-    : m_memo(memo), m_showDocument(std::move(showDocument)) {
-    m_timer.setInterval(kLoadPollMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, &TMemoLoading::poll);
+    : m_memo(memo), m_showDocument(std::move(showDocument)), m_operation(&memo) {
+    QObject::connect(&m_operation, &TOperation::Progress, &memo, &TMemo::LoadProgress);
+    QObject::connect(&m_operation, &TOperation::Ended, &memo, &TMemo::LoadEnded);
 }
 
 TMemoLoading::~TMemoLoading() {
-    if (m_load)
-        m_load->Cancel();
+    // Once cancelled, the load no longer reads the editor's text.
+    if (TOperationWork* work = m_operation.Work())
+        work->RequestCancel();
     if (m_loaderLink) {
         // A worker thread may be making a loader right now: wait for that one call.
         const std::lock_guard lock(m_loaderLink->mutex);
@@ -144,75 +95,34 @@ void TMemoLoading::Load(std::unique_ptr<TTextSource> source) {
         const TWaitCursor busy;
         load->Run(); // never throws: a failure is kept for apply
     }
-    apply(*load);
+    apply(*load).ThrowIfFailed();
 }
 
 void TMemoLoading::Start(std::unique_ptr<TTextSource> source, const QString& fileName) {
     Cancel();
-    m_load = newLoad(std::move(source));
-    m_guard = std::make_unique<TLoadGuard>(m_memo, *this);
-    // The thread owns its share of the load: abandoned by a cancel, it ends on its own.
-    std::thread([load = m_load] { load->Run(); }).detach();
-    m_timer.start();
-    m_clock.start();
-    m_percent = -1;
-    m_fileName = fileName;
+    m_operation.Start(std::make_unique<Work>(*this, newLoad(std::move(source))), fileName);
 }
 
-void TMemoLoading::poll() {
-    if (!m_load)
-        return stopWatching();
-    if (m_load->Finished()) {
-        // The window takes input again whether or not a listener shows the result.
-        stopWatching();
-        emit m_memo.LoadEnded();
-        return;
-    }
-    if (m_clock.elapsed() < kQuietLoadMilliseconds)
-        return;
-    const int percent = m_load->Percent();
-    if (percent != m_percent) {
-        m_percent = percent;
-        emit m_memo.LoadProgress(percent);
-    }
-}
-
-void TMemoLoading::stopWatching() {
-    m_timer.stop();
-    m_guard.reset();
-}
-
-void TMemoLoading::Finish() {
-    if (!m_load)
-        return;
-    const std::shared_ptr<TTextLoad> load = std::move(m_load);
-    m_load.reset();
-    load->WaitFinished(-1);
-    stopWatching();
-    apply(*load);
-}
-
-void TMemoLoading::Cancel() {
-    if (!m_load)
-        return;
-    m_load->Cancel();
-    m_load.reset();
-    stopWatching();
-    emit m_memo.LoadEnded();
-}
-
-void TMemoLoading::apply(TTextLoad& load) {
+TOutcome TMemoLoading::apply(TTextLoad& load) {
     switch (load.Result()) {
     case TTextLoad::Outcome::Loaded:
         m_showDocument(load.TakeDocument());
-        break;
+        return TOutcome::Done();
     case TTextLoad::Outcome::Failed:
-        std::rethrow_exception(load.Error());
+        try {
+            std::rethrow_exception(load.Error());
+        } catch (const EOutOfResources&) {
+            return TOutcome::Refused(load.Error());
+        } catch (...) {
+            return TOutcome::Failed(load.Error());
+        }
     case TTextLoad::Outcome::SameText: // caret, selection and undo history stay
+        return TOutcome::Done();
     case TTextLoad::Outcome::Cancelled:
     case TTextLoad::Outcome::Running:
         break;
     }
+    return TOutcome::Cancelled();
 }
 
 void TMemo::LoadText(const QString& fileName) {
@@ -229,12 +139,6 @@ void TMemo::LoadFrom(std::unique_ptr<TTextSource> source) {
 
 void TMemo::StartLoadFrom(std::unique_ptr<TTextSource> source) {
     m_loading.Start(std::move(source));
-}
-
-void TMemo::SaveText(const QString& fileName) const {
-    const TWaitCursor busy;
-    // The bytes exactly as the editor holds them: no conversion of any kind.
-    SaveScriptFile(fileName, HeldText(*this));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/access_keys.h"
 
+#include "platform/operations/busy_gate.h"
 #include "platform/shell/menu_focus_return.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,15 @@ QAbstractButton* TAccessKeys::buttonFor(const QKeyEvent* key) const {
     return nullptr;
 }
 
+namespace {
+
+// F10 alone, the key that opens the first menu.
+bool isMenuKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier;
+}
+
+} // namespace
+
 bool TAccessKeys::openFirstMenu() {
     auto* bar = m_form->findChild<QMenuBar*>();
     if (!bar || bar->actions().isEmpty())
@@ -64,7 +74,12 @@ bool TAccessKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget->window() != m_form || QApplication::activePopupWidget())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+    // While an operation runs no menu opens and no button is clicked by its key.
+    if (!TBusyGate::IsOpen() && (isMenuKey(*key) || buttonFor(key))) {
+        event->accept();
+        return true;
+    }
+    if (isMenuKey(*key)) {
         if (override) {
             event->accept();
             return true;

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -72,15 +73,23 @@ QString TApplication::Title() {
 namespace {
 
 // Ends the message loop when the main form closes, even while the About box or a non-modal
-// dialog is still shown.
+// dialog is still shown. A form that put its close off (until a save is whole) is still shown,
+// and closes again later.
 class MainFormCloseWatcher : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        if (event->type() == QEvent::Close) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [form = QPointer<QWidget>(qobject_cast<QWidget*>(watched))] {
+                    if (!form || !form->isVisible())
+                        QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/file_drops.h"
 
+#include "platform/operations/busy_gate.h"
+
 #include <QAbstractScrollArea>
 #include <QDropEvent>
 #include <QFile>
@@ -43,7 +45,8 @@ bool TFileDrops::eventFilter(QObject* watched, QEvent* event) {
     if (!drop->mimeData()->hasUrls())
         return QObject::eventFilter(watched, event);
     const QByteArray fileName = SingleLocalFile(drop->mimeData());
-    if (fileName.isEmpty()) {
+    // Refused while an operation runs: nothing opens over a text being loaded or saved.
+    if (fileName.isEmpty() || !TBusyGate::IsOpen()) {
         // Refused here, and kept from the widget, which might take the URLs as text.
         drop->ignore();
         return true;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/menu_forwarding.h"
 
+#include "platform/operations/busy_gate.h"
 #include "platform/shell/access_keys.h"
-#include "platform/shell/command_gate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +67,7 @@ bool TMenuForwarding::eventFilter(QObject* watched, QEvent* event) {
     QAction* menu = menuFor(static_cast<QKeyEvent*>(event));
     if (!menu)
         return false;
-    if (!TCommandGate::IsOpen())
+    if (!TBusyGate::IsOpen())
         return true; // refused: no menu opens while commands cannot run
     // Qt ignores a window's activation while a menu is open, so the form is activated first and
     // its menu opens when the activation has arrived.
