@@ -65,8 +65,8 @@ std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, cha
 // socket, an existing file with no write bit at all (for root too), no rights, a read-only
 // filesystem, a refused rename. Throws EWriteError("Stream write error") when the bytes could not
 // all be written, flushed and synced (a full disk, or the file-size limit for a process that
-// ignores SIGXFSZ); the old file is then whole and no temporary
-// file is left. A new file gets mode 0666 less the umask.
+// ignores SIGXFSZ); the old file is then whole and no temporary file is left. A new file gets
+// mode 0666 less the umask.
 void SaveScriptFile(const QString& path, QByteArrayView bytes);
 
 // Backups of the file `path` (links followed) that a save in place which never ended (a kill, a
