@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QStyleFactory>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -63,6 +64,11 @@ void preferX11WhereAvailable(const app::CommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) then fails as on a full disk: the save says
+    // so and puts the old bytes back, where the signal's default would end the program at once,
+    // the text lost and a file rewritten in place cut short. The program starts no other
+    // programs that would inherit this.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);

@@ -109,7 +109,7 @@ e2e_wm_managing() {
 # e2e_start_editor [ARGUMENTS...]: runs the editor with the scratch folder as its current folder
 # (or the folder reached from it through the folders in the array E2E_START_STEPS, one `cd` each,
 # so that it may lie deeper than one name can reach) and waits for its main window to be mapped
-# and active.
+# and active. With E2E_FILE_SIZE_LIMIT set, the editor runs under `ulimit -f` of that many KiB.
 e2e_start_editor() {
     E2E_RUNS=$((${E2E_RUNS:-0} + 1))
     E2E_EXIT_FILE="$E2E_WORK/exit-code.$E2E_RUNS"
@@ -118,6 +118,7 @@ e2e_start_editor() {
     (
         cd "$E2E_WORK" || exit 1
         for step in "${E2E_START_STEPS[@]}"; do cd "$step" || exit 1; done
+        [ -z "${E2E_FILE_SIZE_LIMIT:-}" ] || ulimit -f "$E2E_FILE_SIZE_LIMIT" || exit 1
         "$E2E_EDITOR" "$@" >>"$E2E_WORK/editor.log" 2>&1 &
         child=$!
         trap 'kill "$child" 2>/dev/null' TERM

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Open and Save As in a real X server: the dialogs take a typed name at once, the bytes on disk
-# are exactly the editor's, a failed Open shows the error box and keeps the text, and the
-# program leaves no settings file behind.
+# are exactly the editor's, a failed Open shows the error box and keeps the text, the program
+# leaves no settings file behind, and a save past the file-size limit is an error like a full
+# disk, not the end of the program.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$1"
 
@@ -122,5 +123,60 @@ file_menu x
 e2e_wait_editor_exit 10 >"$E2E_WORK/exit-code"
 e2e_check "File > Exit Program ends the program with code 0" e2e_equal "$(cat "$E2E_WORK/exit-code")" 0
 e2e_check "no settings were written" e2e_equal "$(find "$XDG_CONFIG_HOME" -mindepth 1)" ""
+
+# --- Save As past the file-size limit, by rename and in place: an error, the file unchanged ------
+# A text of over 6 MiB, saved by a program whose files may not grow past 4 MiB. The default action
+# of the signal such a write raises would end the program on the spot.
+LIMITED="$E2E_WORK/limited"
+mkdir "$LIMITED"
+{
+    yes 'print "<p>$entry</p>\n";' | head -n 250000
+    printf 'print "end";' # no break after it: the caret's last line
+} >"$LIMITED/big.cgi"
+printf 'old replaced\r\n' >"$LIMITED/replaced.cgi"
+printf 'old linked\r\n' >"$LIMITED/linked.cgi"
+ln "$LIMITED/linked.cgi" "$LIMITED/linked-too.cgi" # another name: rewritten in place
+linked_inode=$(stat -c %i "$LIMITED/linked.cgi")
+
+# The whole script is in the editor once its last line is.
+shows_last_line() {
+    e2e_key ctrl+End shift+Home ctrl+c
+    e2e_clipboard_holds 'print "end";'
+}
+# The editor has not ended.
+still_running() { [ ! -s "$E2E_EXIT_FILE" ]; }
+# The folder holds exactly these names: nothing left beside the files.
+folder_holds() { e2e_equal "$(ls -A "$LIMITED" | tr '\n' ' ')" "$1"; }
+
+E2E_FILE_SIZE_LIMIT=4096 e2e_start_editor "$LIMITED/big.cgi"
+e2e_check "the large script is loaded" e2e_wait_for 30 shows_last_line
+file_menu s
+answer_dialog "Save As" "$LIMITED/replaced.cgi"
+e2e_check "a save by rename past the limit says Stream write error." \
+    e2e_error_box_says "Stream write error."
+e2e_check "the program is alive after it" still_running
+main_window_back "after the failed save by rename"
+e2e_check "the file saved by rename is unchanged" e2e_file_is "$LIMITED/replaced.cgi" 'old replaced\r\n'
+file_menu s
+answer_dialog "Save As" "$LIMITED/linked.cgi"
+e2e_check "a save in place past the limit says Stream write error." \
+    e2e_error_box_says "Stream write error."
+e2e_check "the program is alive after that too" still_running
+main_window_back "after the failed save in place"
+e2e_check "the file saved in place is unchanged" e2e_file_is "$LIMITED/linked.cgi" 'old linked\r\n'
+e2e_check "it is still the same file" e2e_equal "$(stat -c %i "$LIMITED/linked.cgi")" "$linked_inode"
+e2e_check "no backup or temporary file is left" \
+    folder_holds "big.cgi linked-too.cgi linked.cgi replaced.cgi "
+# A text within the limit saves as ever.
+e2e_key ctrl+a
+e2e_type "small"
+file_menu s
+answer_dialog "Save As" "$LIMITED/small.cgi"
+main_window_back "after the save within the limit"
+e2e_check "a save within the limit then works" \
+    e2e_wait_for 5 e2e_file_is "$LIMITED/small.cgi" 'small'
+file_menu x
+e2e_wait_editor_exit 10 >"$E2E_WORK/exit-code"
+e2e_check "the program then ends with code 0" e2e_equal "$(cat "$E2E_WORK/exit-code")" 0
 
 e2e_end

@@ -9,8 +9,9 @@
 // backup goes.
 // The same wrappers make calls fail on purpose, to see what a failed save leaves behind: a save in
 // place that fails leaves the file exactly as it was, or, when its old bytes could not be put
-// back, their backup; a file system without unnamed temporary files gets a named one, which no
-// failure leaves behind.
+// back, their backup; one that cannot reserve the room it needs stops before any backup; a file
+// system without unnamed temporary files gets a named one, which no failure leaves behind. And
+// they swap a FIFO in for the file at the moment a save in place opens it.
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
 
@@ -20,10 +21,11 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
-enum class Call { Write, Sync, Rename, Link, Unlink, CreateUnnamed };
+enum class Call { Write, Truncate, Sync, Rename, Link, Unlink, CreateUnnamed, Reserve };
 
 struct Event {
     Call call;
@@ -69,6 +71,9 @@ std::vector<Fault> g_faults;
 // Files other than this one lose their set-gid bit when their mode is set, as on a file system
 // that drops it (0: none).
 ino_t g_setGidKeptOnlyBy = 0;
+// The name that becomes a FIFO just before it is next opened for reading and writing, as when
+// someone swaps it between the save's look at the file and its open (empty: none).
+std::string g_fifoBeforeOpen;
 
 // Whether this call must fail, with errno set when it must.
 bool Injected(Call call, ino_t inode) {
@@ -102,6 +107,19 @@ mode_t CreationMode(int flags, va_list arguments) {
 bool CreateUnnamedRefused(int flags) {
     return (flags & O_TMPFILE) == O_TMPFILE && !g_faults.empty() &&
            Injected(Call::CreateUnnamed, 0);
+}
+
+void SwapInFifoBeforeOpen(const char* name, int flags) {
+    if (g_fifoBeforeOpen.empty() || g_fifoBeforeOpen != name || (flags & O_ACCMODE) != O_RDWR ||
+        (flags & O_CREAT) != 0) {
+        return;
+    }
+    const bool recording = std::exchange(g_recording, false); // not the save's own doing
+    if (::unlink(name) != 0 || ::mkfifo(name, 0644) != 0) {
+        std::abort();
+    }
+    g_recording = recording;
+    g_fifoBeforeOpen.clear();
 }
 
 template <typename Function> Function* Next(const char* name) {
@@ -160,9 +178,17 @@ ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size
                    [=] { return real(in, inOffset, out, outOffset, size, flags); });
 }
 
+// Made to fail as a write is (it changes the file's bytes), and recorded as what it is.
 int ftruncate(int fd, off_t length) {
     static auto* const real = Next<int(int, off_t)>("ftruncate");
-    return Watched(Call::Write, fd, [=] { return real(fd, length); });
+    if (InjectedFd(Call::Write, fd)) {
+        return -1;
+    }
+    const int result = real(fd, length);
+    if (result == 0) {
+        RecordFd(Call::Truncate, fd);
+    }
+    return result;
 }
 
 int rename(const char* from, const char* to) {
@@ -211,6 +237,16 @@ int unlink(const char* name) {
     return result;
 }
 
+int fallocate(int fd, int mode, off_t offset, off_t length) {
+    static auto* const real = Next<int(int, int, off_t, off_t)>("fallocate");
+    return Watched(Call::Reserve, fd, [=] { return real(fd, mode, offset, length); });
+}
+
+int fallocate64(int fd, int mode, off_t offset, off_t length) {
+    static auto* const real = Next<int(int, int, off_t, off_t)>("fallocate64");
+    return Watched(Call::Reserve, fd, [=] { return real(fd, mode, offset, length); });
+}
+
 int fchmod(int fd, mode_t mode) {
     static auto* const real = Next<int(int, mode_t)>("fchmod");
     if (g_setGidKeptOnlyBy != 0 && InodeOfDescriptor(fd) != g_setGidKeptOnlyBy) {
@@ -227,6 +263,7 @@ int open(const char* name, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = CreationMode(flags, arguments);
     va_end(arguments);
+    SwapInFifoBeforeOpen(name, flags);
     return CreateUnnamedRefused(flags) ? -1 : real(name, flags, mode);
 }
 
@@ -236,6 +273,7 @@ int open64(const char* name, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = CreationMode(flags, arguments);
     va_end(arguments);
+    SwapInFifoBeforeOpen(name, flags);
     return CreateUnnamedRefused(flags) ? -1 : real(name, flags, mode);
 }
 
@@ -268,6 +306,18 @@ std::vector<std::size_t> Find(const std::vector<Event>& events, Call call, ino_t
     return found;
 }
 
+// Positions of the writes and truncations of `inode`.
+std::vector<std::size_t> Changes(const std::vector<Event>& events, ino_t inode) {
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if ((events[i].call == Call::Write || events[i].call == Call::Truncate) &&
+            events[i].inode == inode) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
 bool SyncedBetween(const std::vector<Event>& events, ino_t inode, std::size_t after,
                    std::size_t before) {
     for (std::size_t sync : Find(events, Call::Sync, inode)) {
@@ -279,8 +329,8 @@ bool SyncedBetween(const std::vector<Event>& events, ino_t inode, std::size_t af
 }
 
 std::string Describe(const std::vector<Event>& events) {
-    static const char* const kNames[] = {"write", "sync",   "rename",
-                                         "link",  "unlink", "create unnamed"};
+    static const char* const kNames[] = {"write", "truncate", "sync",           "rename",
+                                         "link",  "unlink",   "create unnamed", "reserve"};
     std::string text;
     for (const Event& event : events) {
         text += std::string(kNames[static_cast<int>(event.call)]) + " " +
@@ -540,8 +590,8 @@ TEST(InPlaceSave, SyncsItsBackupBeforeTheFileChangesAndTheFileBeforeTheBackupGoe
     ASSERT_NE(removal, events.end()) << "no backup was removed:\n" << Describe(events);
     const ino_t backup = removal->inode;
     const auto unlinked = static_cast<std::size_t>(removal - events.begin());
-    const std::vector<std::size_t> fileWrites = Find(events, Call::Write, file);
-    const std::vector<std::size_t> backupWrites = Find(events, Call::Write, backup);
+    const std::vector<std::size_t> fileWrites = Changes(events, file);
+    const std::vector<std::size_t> backupWrites = Changes(events, backup);
     ASSERT_FALSE(fileWrites.empty());
     ASSERT_FALSE(backupWrites.empty()) << "the backup got no bytes:\n" << Describe(events);
     EXPECT_LT(backupWrites.back(), fileWrites.front())
@@ -556,6 +606,116 @@ TEST(InPlaceSave, SyncsItsBackupBeforeTheFileChangesAndTheFileBeforeTheBackupGoe
     EXPECT_TRUE(SyncedBetween(events, file, fileWrites.back(), unlinked))
         << "the backup went before the new bytes were synced:\n"
         << Describe(events);
+}
+
+// The room a longer text needs is reserved before anything else: where the disk has none the
+// save in place stops before any backup is made or any byte written, and the file is as it was;
+// a file system that cannot reserve room is written without.
+struct Reservation {
+    const char* name;
+    int error;
+    Outcome expected;
+};
+
+void PrintTo(const Reservation& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReservingInPlaceSave : public testing::TestWithParam<Reservation> {};
+
+TEST_P(ReservingInPlaceSave, StopsBeforeAnyBackupWhenThereIsNoRoom) {
+    const Reservation& row = GetParam();
+    ScratchFolder folder;
+    const std::string target = folder.Path("script.cgi");
+    WriteBytes(target, kOld, 0755);
+    Check(::link(target.c_str(), folder.Path("other.cgi").c_str()) == 0, "link");
+    const FolderState before = SnapshotOf(folder.Root());
+    const std::string longer(3 * kOld.size(), 'n');
+    Outcome outcome = Outcome::Ok;
+    {
+        const Faults injected({Fault{Call::Reserve, LinkStat(target).st_ino, row.error}});
+        outcome = RecordedSave(target, longer);
+    }
+    ASSERT_EQ(outcome, row.expected) << Describe(g_events);
+    if (row.expected == Outcome::Ok) {
+        EXPECT_EQ(ReadBytes(folder.Path("other.cgi")), longer);
+        EXPECT_EQ(LeftoverBackupsOf(target), std::vector<std::string>{});
+        return;
+    }
+    // Only a truncation of the file to its own size, which gives back any room reserved.
+    const auto touched = std::find_if(g_events.begin(), g_events.end(), [](const Event& event) {
+        return event.call != Call::Reserve && event.call != Call::Truncate;
+    });
+    EXPECT_EQ(touched, g_events.end()) << "a backup or the file was written:\n"
+                                       << Describe(g_events);
+    EXPECT_EQ(SnapshotOf(folder.Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReservingInPlaceSave,
+    testing::Values(Reservation{"NoRoomOnTheDisk", ENOSPC, Outcome::WriteError},
+                    Reservation{"FileSystemCannotReserve", EOPNOTSUPP, Outcome::Ok}),
+    [](const testing::TestParamInfo<Reservation>& row) { return std::string(row.param.name); });
+
+// A FIFO put at the file's name after the save looked at it and before it opens the file for its
+// rewrite is refused: nothing is backed up, nothing written, and the save never waits on it.
+TEST(InPlaceSave, FifoSwappedInBeforeTheOpenIsRefusedWithoutABackup) {
+    ScratchFolder folder;
+    const std::string target = folder.Path("script.cgi");
+    WriteBytes(target, kOld, 0755);
+    Check(::link(target.c_str(), folder.Path("other.cgi").c_str()) == 0, "link");
+    g_fifoBeforeOpen = target;
+    const Outcome outcome = RecordedSave(target, kNew);
+    const bool swapped = g_fifoBeforeOpen.empty();
+    g_fifoBeforeOpen.clear();
+    ASSERT_TRUE(swapped) << "the save never opened the file for its rewrite";
+    EXPECT_EQ(outcome, Outcome::CannotCreate) << Describe(g_events);
+    EXPECT_TRUE(S_ISFIFO(LinkStat(target).st_mode));
+    EXPECT_EQ(ReadBytes(folder.Path("other.cgi")), kOld);
+    EXPECT_EQ(SnapshotOf(folder.Root()).size(), 2u) << "a backup was left";
+    EXPECT_TRUE(Changes(g_events, LinkStat(folder.Path("other.cgi")).st_ino).empty())
+        << Describe(g_events);
+    EXPECT_EQ(LeftoverBackupsOf(target), std::vector<std::string>{});
+}
+
+// A file at the root of the file system ("/script.cgi", seen from a chroot) is replaced like any
+// other: its folder is "/", which can be written, so the save goes through a new file and syncs "/"
+// after the rename.
+TEST(ReplacingSave, FileAtTheRootIsReplacedAndTheRootSynced) {
+    if (!IsRoot()) {
+        GTEST_SKIP() << "needs root to change the root folder";
+    }
+    ScratchFolder folder;
+    WriteBytes(folder.Path("script.cgi"), kOld, 0755);
+    const ino_t old = LinkStat(folder.Path("script.cgi")).st_ino;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chroot(folder.Root().c_str()) != 0 || ::chdir("/") != 0) {
+            ::_exit(10);
+        }
+        std::vector<Event> events;
+        try {
+            events = EventsOfSave("/script.cgi", kNew);
+        } catch (...) {
+            ::_exit(11);
+        }
+        const struct stat after = LinkStat("/script.cgi");
+        if (after.st_ino == old) {
+            ::_exit(12); // rewritten in place
+        }
+        const std::vector<std::size_t> renames = Find(events, Call::Rename, after.st_ino);
+        if (renames.empty() ||
+            !SyncedBetween(events, LinkStat("/").st_ino, renames.back(), events.size())) {
+            ::_exit(13);
+        }
+        ::_exit(ReadBytes("/script.cgi") == kNew ? 0 : 14);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10: no chroot, 11: the save failed, 12: rewritten in place, 13: \"/\" not synced "
+           "after the rename, 14: wrong bytes";
 }
 
 } // namespace

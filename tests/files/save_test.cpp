@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files/file_io.h"
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
 
@@ -84,6 +85,20 @@ HardLinked(std::function<RowFixture(ScratchFolder&)> fixture) {
         RowFixture made = fixture(folder);
         Check(::link(made.path.c_str(), folder.Path("b.cgi").c_str()) == 0, "link");
         return made;
+    };
+}
+
+// "real.cgi" reached from "l0" through `links` symbolic links in a row, each relative.
+std::function<RowFixture(ScratchFolder&)> LinkChain(int links) {
+    return [links](ScratchFolder& folder) {
+        WriteBytes(folder.Path("real.cgi"), kOld);
+        for (int link = 0; link < links; ++link) {
+            const std::string next =
+                link + 1 < links ? "l" + std::to_string(link + 1) : std::string("real.cgi");
+            Check(::symlink(next.c_str(), folder.Path("l" + std::to_string(link)).c_str()) == 0,
+                  "symlink");
+        }
+        return RowFixture{folder.Path("l0"), "real.cgi", {}};
     };
 }
 
@@ -247,6 +262,11 @@ const SaveCase kSaveCases[] = {
          return RowFixture{folder.Path("sub/d.cgi"), "sub/made.cgi", {}};
      },
      kScript, Outcome::Ok, Identity::Created},
+    // As many links as the kernel follows in one name, and one more.
+    {"SymlinkChainOf40Followed", Actor::Self, nullptr, LinkChain(40), kScript, Outcome::Ok,
+     Identity::Replaced},
+    {"SymlinkChainOf41Refused", Actor::Self, nullptr, LinkChain(41), kScript, Outcome::CannotCreate,
+     Identity::Untouched},
     {"SymlinkLoopRefused", Actor::Self, nullptr,
      [](ScratchFolder& folder) {
          Check(::symlink("b", folder.Path("a").c_str()) == 0 &&
@@ -535,5 +555,33 @@ INSTANTIATE_TEST_SUITE_P(Umasks, NewFileMode, testing::Values(mode_t{0}, mode_t{
                              return "Umask0" + std::to_string(row.param >> 3 & 7) +
                                     std::to_string(row.param & 7);
                          });
+
+} // namespace
+
+namespace {
+
+// The folder a save syncs and must be able to write: a wrong one sends a save in place and leaves
+// the real folder unsynced. (FileAtTheRootIsReplacedAndTheRootSynced shows it on a real save.)
+struct FolderCase {
+    const char* label;
+    const char* name;
+    const char* folder;
+};
+
+void PrintTo(const FolderCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FolderOfName : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderOfName, IsThePartBeforeTheLastSlash) {
+    EXPECT_EQ(platform::files::FolderOf(GetParam().name), QByteArray(GetParam().folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FolderOfName,
+    testing::Values(FolderCase{"AtTheRoot", "/x", "/"}, FolderCase{"NoFolder", "x", "."},
+                    FolderCase{"Relative", "a/x", "a"}, FolderCase{"Absolute", "/a/b/x", "/a/b"}),
+    [](const testing::TestParamInfo<FolderCase>& row) { return std::string(row.param.label); });
 
 } // namespace

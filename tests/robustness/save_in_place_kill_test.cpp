@@ -2,9 +2,10 @@
 // Saves that must rewrite a file in place (a hard-linked file, a writable file in a folder that
 // cannot be written, a file that is a mount point), killed at random moments hundreds of times
 // over. After SIGKILL the file is whole (one of the two versions) or, when the kill cut the
-// rewrite short, its old version is whole in the save's backup. SIGTERM is held off until the
-// save is whole: the program still ends by it, and the file is whole with nothing left beside it.
-// The same holds for SIGTERM during a save that replaces the file through a temporary one.
+// rewrite short, its old version is whole in the save's backup. SIGTERM, SIGQUIT and SIGUSR1 (a
+// request to end, one that dumps core, one nobody thinks of) are held off until the save is whole:
+// the program still ends by them, and the file is whole with nothing left beside it. The same holds
+// for SIGTERM during a save that replaces the file through a temporary one.
 #include "platform/files/files.h"
 #include "robustness_support.h"
 #include "support/files_test_support.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sched.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -32,6 +34,7 @@ struct KillCase {
     const char* name;
     Layout layout;
     int signal;
+    bool heldOff; // the signal waits for the save under way
 };
 
 std::ostream& operator<<(std::ostream& out, const KillCase& killCase) {
@@ -202,6 +205,9 @@ TEST_P(SaveInPlaceKilled, FileOrItsBackupIsAlwaysWhole) {
         progress->finished = 0;
         const int next = 1 - onDisk;
         const pid_t saver = Fork([&] {
+            // A core limit of one byte: SIGQUIT writes no core file, nor feeds a core pipe.
+            const struct rlimit noCore = {1, 1};
+            ::setrlimit(RLIMIT_CORE, &noCore);
             for (long save = 0;; ++save) {
                 progress->started = save + 1;
                 try {
@@ -232,7 +238,7 @@ TEST_P(SaveInPlaceKilled, FileOrItsBackupIsAlwaysWhole) {
         const bool isLastFinished = bytes == versions[versionAfter(finished)].toStdString();
         const bool isOneInProgress = bytes == versions[versionAfter(started)].toStdString();
         killedWhileSaving += started != finished ? 1 : 0;
-        if (killCase.signal == SIGTERM) {
+        if (killCase.heldOff) {
             // Held off: the save under way always completes, and cleans up after itself.
             ASSERT_TRUE(isLastFinished || isOneInProgress) << "trial " << trial;
             ASSERT_TRUE(backups.empty()) << "trial " << trial << " left " << backups.front();
@@ -271,13 +277,17 @@ TEST_P(SaveInPlaceKilled, FileOrItsBackupIsAlwaysWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, SaveInPlaceKilled,
-    testing::Values(KillCase{"HardLinkKill", Layout::HardLink, SIGKILL},
-                    KillCase{"HardLinkTerm", Layout::HardLink, SIGTERM},
-                    KillCase{"UnwritableFolderKill", Layout::UnwritableFolder, SIGKILL},
-                    KillCase{"UnwritableFolderTerm", Layout::UnwritableFolder, SIGTERM},
-                    KillCase{"BindMountKill", Layout::BindMount, SIGKILL},
-                    KillCase{"BindMountTerm", Layout::BindMount, SIGTERM},
-                    KillCase{"ReplacedTerm", Layout::Replaced, SIGTERM}),
+    testing::Values(KillCase{"HardLinkKill", Layout::HardLink, SIGKILL, false},
+                    KillCase{"HardLinkTerm", Layout::HardLink, SIGTERM, true},
+                    KillCase{"HardLinkQuit", Layout::HardLink, SIGQUIT, true},
+                    KillCase{"HardLinkUser1", Layout::HardLink, SIGUSR1, true},
+                    KillCase{"UnwritableFolderKill", Layout::UnwritableFolder, SIGKILL, false},
+                    KillCase{"UnwritableFolderTerm", Layout::UnwritableFolder, SIGTERM, true},
+                    KillCase{"UnwritableFolderQuit", Layout::UnwritableFolder, SIGQUIT, true},
+                    KillCase{"BindMountKill", Layout::BindMount, SIGKILL, false},
+                    KillCase{"BindMountTerm", Layout::BindMount, SIGTERM, true},
+                    KillCase{"ReplacedTerm", Layout::Replaced, SIGTERM, true},
+                    KillCase{"ReplacedUser1", Layout::Replaced, SIGUSR1, true}),
     [](const testing::TestParamInfo<KillCase>& row) { return std::string(row.param.name); });
 
 } // namespace

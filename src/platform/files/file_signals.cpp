@@ -2,22 +2,37 @@
 #include "platform/files/file_signals.h"
 
 #include <atomic>
+#include <cstdint>
 
 namespace platform::files {
 
 namespace {
 
-constexpr int kSignals[3] = {SIGTERM, SIGHUP, SIGINT};
+// The signals that wait for a save: every one whose default action ends the program and that a
+// handler can take, the real-time ones included. Not among them: SIGKILL and SIGSTOP, which no
+// handler takes, and the signals that report a fault of the program itself (SIGILL, SIGTRAP,
+// SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS): a handler that returns from one runs the faulting
+// instruction again, and abort() ends the program whatever its handler does.
+std::vector<int> HeldSignals() {
+    std::vector<int> held = {SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,   SIGUSR2,
+                             SIGPIPE, SIGALRM,   SIGTERM, SIGSTKFLT, SIGXCPU,
+                             SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL,   SIGPWR};
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) {
+        held.push_back(realTime);
+    }
+    return held;
+}
 
-// The first signal noted while held; 0 when none came. A plain lock-free atomic is safe to
-// write from a signal handler.
-std::atomic<int> g_noted{0};
-// Saves do not nest today, but a hold inside a hold must not lose the outer one's signal.
+// The signals noted while held, one bit each (signal n at bit n - 1). A lock-free atomic is safe
+// to change from a signal handler.
+std::atomic<std::uint64_t> g_noted{0};
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
+static_assert(NSIG - 1 <= 64, "every signal number has its bit");
+// Saves do not nest today, but a hold inside a hold must not lose the outer one's signals.
 std::atomic<int> g_depth{0};
 
 extern "C" void Note(int signal) {
-    int none = 0;
-    g_noted.compare_exchange_strong(none, signal);
+    g_noted.fetch_or(std::uint64_t{1} << (signal - 1));
 }
 
 } // namespace
@@ -30,11 +45,12 @@ TerminationHeld::TerminationHeld() {
     hold.sa_handler = Note;
     hold.sa_flags = SA_RESTART; // the save's system calls go on as if nothing came
     sigfillset(&hold.sa_mask);
-    for (int i = 0; i < 3; ++i) {
+    for (const int signal : HeldSignals()) {
         // A signal the process ignores stays ignored.
-        if (::sigaction(kSignals[i], nullptr, &m_previous[i]) == 0 &&
-            m_previous[i].sa_handler != SIG_IGN) {
-            m_installed[i] = ::sigaction(kSignals[i], &hold, nullptr) == 0;
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN &&
+            ::sigaction(signal, &hold, nullptr) == 0) {
+            m_replaced.emplace_back(signal, previous);
         }
     }
 }
@@ -43,14 +59,15 @@ TerminationHeld::~TerminationHeld() {
     if (g_depth.fetch_sub(1) != 1) {
         return;
     }
-    for (int i = 0; i < 3; ++i) {
-        if (m_installed[i]) {
-            ::sigaction(kSignals[i], &m_previous[i], nullptr);
-        }
+    for (const auto& [signal, previous] : m_replaced) {
+        ::sigaction(signal, &previous, nullptr);
     }
-    const int noted = g_noted.exchange(0);
-    if (noted != 0) {
-        ::raise(noted);
+    // In the order of their numbers: the order they came in is not kept.
+    const std::uint64_t noted = g_noted.exchange(0);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if ((noted & (std::uint64_t{1} << (signal - 1))) != 0) {
+            ::raise(signal);
+        }
     }
 }
 

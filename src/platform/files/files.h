@@ -65,8 +65,9 @@ std::size_t ReadScriptPiece(const OpenedScript& script, const QString& path, cha
 // name, a missing folder, a path through a file, a target that is a directory, FIFO, device or
 // socket, an existing file with no write bit at all (for root too), no rights, a read-only
 // filesystem, a refused rename. Throws EWriteError("Stream write error") when the bytes could not
-// all be written, flushed and synced (a full disk); the old file is then whole and no temporary
-// file is left. A new file gets mode 0666 less the umask.
+// all be written, flushed and synced (a full disk, or the file-size limit for a process that
+// ignores SIGXFSZ); the old file is then whole and no temporary file is left. A new file gets
+// mode 0666 less the umask.
 // Plain POSIX work that may run on any thread. `progress`, when given, hears how many bytes are
 // written and may stop the save while the file on disk is still as it was: before the rename
 // (the new file is removed) or before a rewrite in place begins; the result is then Stopped.
