@@ -42,7 +42,8 @@ public:
     // Opens a script named on the command line or dropped on the window, as File > Open does
     // once its dialog has accepted the name: the dialog remembers it, then the editor loads it.
     // The name is the bytes the system gave; one Qt cannot carry exactly is refused. A `line`
-    // (counted from 1) puts the caret at its start once the load is done; 0 leaves it at the start.
+    // (counted from 1) puts the caret at its start once the load is done; 0 leaves it where the
+    // load puts it.
     void OpenFile(const QByteArray& fileName, qsizetype line = 0);
     void FormDragDrop(QObject* Sender);
     void Memo1DragDrop(QObject* Sender);
