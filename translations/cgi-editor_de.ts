@@ -186,14 +186,20 @@
         <translation>Der Name der DATEI ist leer.</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>Keine Zeilennummer: %1 (Zeilen zählen ab 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>Aufruf: %1 [Optionen] [DATEI]
@@ -202,8 +208,11 @@ Bearbeitet Perl-CGI-Skripte; DATEI wird, falls angegeben, beim Start geöffnet.
 Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
   -v, --version  Die Version zeigen und beenden.
+  +ZEILE         DATEI mit der Schreibmarke am Anfang der Zeile ZEILE öffnen.
   -style NAME    Den Qt-Stil NAME statt des klassischen verwenden.
 
+DATEI:ZEILE wirkt wie +ZEILE, wenn DATEI existiert
+und keine Datei DATEI:ZEILE heißt.
 Qts weitere Optionen (-platform, -display, ...) werden ebenfalls angenommen.
 </translation>
     </message>

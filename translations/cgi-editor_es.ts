@@ -186,14 +186,20 @@
         <translation>El nombre del ARCHIVO está vacío.</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>No es un número de línea: %1 (las líneas se cuentan desde 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>Uso: %1 [opciones] [ARCHIVO]
@@ -202,8 +208,11 @@ Edita scripts CGI en Perl; ARCHIVO, si se indica, se abre al empezar.
 Opciones:
   -h, --help     Mostrar esta ayuda y salir.
   -v, --version  Mostrar la versión y salir.
+  +LÍNEA         Abrir ARCHIVO con el cursor al principio de la línea LÍNEA.
   -style NOMBRE  Usar el estilo de Qt NOMBRE en lugar del clásico.
 
+ARCHIVO:LÍNEA equivale a +LÍNEA si ARCHIVO existe
+y ningún archivo se llama ARCHIVO:LÍNEA.
 También se aceptan las demás opciones de Qt (-platform, -display, ...).
 </translation>
     </message>

@@ -186,14 +186,20 @@
         <translation>Le nom du FICHIER est vide.</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>Pas un numéro de ligne : %1 (les lignes se comptent à partir de 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>Usage : %1 [options] [FICHIER]
@@ -202,8 +208,11 @@ Modifie des scripts CGI en Perl ; FICHIER, s&apos;il est donné, est ouvert au d
 Options :
   -h, --help     Afficher cette aide et quitter.
   -v, --version  Afficher la version et quitter.
+  +LIGNE         Ouvrir FICHIER, le point d&apos;insertion au début de la ligne LIGNE.
   -style NOM     Utiliser le style Qt NOM au lieu du style classique.
 
+FICHIER:LIGNE équivaut à +LIGNE si FICHIER existe
+et qu&apos;aucun fichier ne s&apos;appelle FICHIER:LIGNE.
 Les autres options de Qt (-platform, -display, ...) sont aussi acceptées.
 </translation>
     </message>

@@ -186,14 +186,20 @@
         <translation>Il nome del FILE è vuoto.</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>Non è un numero di riga: %1 (le righe si contano da 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>Uso: %1 [opzioni] [FILE]
@@ -202,8 +208,10 @@ Modifica script CGI in Perl; FILE, se indicato, viene aperto all&apos;avvio.
 Opzioni:
   -h, --help     Mostra questo aiuto ed esce.
   -v, --version  Mostra la versione ed esce.
+  +RIGA          Apre FILE con il cursore all&apos;inizio della riga RIGA.
   -style NOME    Usa lo stile Qt NOME invece di quello classico.
 
+FILE:RIGA equivale a +RIGA se FILE esiste e nessun file si chiama FILE:RIGA.
 Sono accettate anche le altre opzioni di Qt (-platform, -display, ...).
 </translation>
     </message>

@@ -186,14 +186,20 @@
         <translation>ファイル名が空です。</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>行番号ではありません: %1 (行は 1 から数えます)。</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>使い方: %1 [オプション] [ファイル]
@@ -202,8 +208,11 @@ Perl の CGI スクリプトを編集します。ファイルを指定すると�
 オプション:
   -h, --help     このヘルプを表示して終了する。
   -v, --version  バージョンを表示して終了する。
+  +行番号        ファイルを開き、カーソルを「行番号」行目の先頭に置く。
   -style 名前    古典的なスタイルの代わりに Qt のスタイル「名前」を使う。
 
+ファイル:行番号 は、ファイルが存在し、ファイル:行番号 という名前の
+ファイルがなければ +行番号 と同じです。
 Qt のその他のオプション (-platform、-display など) も使えます。
 </translation>
     </message>

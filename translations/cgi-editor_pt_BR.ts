@@ -186,14 +186,20 @@
         <translation>O nome do ARQUIVO está vazio.</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>Não é um número de linha: %1 (as linhas contam a partir de 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>Uso: %1 [opções] [ARQUIVO]
@@ -202,8 +208,11 @@ Edita scripts CGI em Perl; ARQUIVO, se informado, é aberto ao iniciar.
 Opções:
   -h, --help     Mostrar esta ajuda e sair.
   -v, --version  Mostrar a versão e sair.
+  +LINHA         Abrir ARQUIVO com o cursor no início da linha LINHA.
   -style NOME    Usar o estilo do Qt NOME em vez do clássico.
 
+ARQUIVO:LINHA equivale a +LINHA quando ARQUIVO existe
+e nenhum arquivo se chama ARQUIVO:LINHA.
 As demais opções do Qt (-platform, -display, ...) também são aceitas.
 </translation>
     </message>

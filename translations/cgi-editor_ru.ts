@@ -186,14 +186,20 @@
         <translation>Имя ФАЙЛА пусто.</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>Не номер строки: %1 (строки нумеруются с 1).</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>Использование: %1 [параметры] [ФАЙЛ]
@@ -202,8 +208,11 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
 Параметры:
   -h, --help     Показать эту справку и выйти.
   -v, --version  Показать версию и выйти.
+  +СТРОКА        Открыть ФАЙЛ с курсором в начале строки СТРОКА.
   -style ИМЯ     Использовать стиль Qt ИМЯ вместо классического.
 
+ФАЙЛ:СТРОКА действует как +СТРОКА, если ФАЙЛ существует,
+а файла с именем ФАЙЛ:СТРОКА нет.
 Прочие параметры Qt (-platform, -display, ...) тоже принимаются.
 </translation>
     </message>

@@ -186,14 +186,20 @@
         <translation>文件名为空。</translation>
     </message>
     <message>
+        <source>Not a line number: %1 (lines count from 1).</source>
+        <translation>不是行号：%1（行号从 1 开始）。</translation>
+    </message>
+    <message>
         <source>Usage: %1 [options] [FILE]
 Edit Perl CGI scripts; FILE, when given, is opened at start.
 
 Options:
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+  +LINE          Open FILE with the caret at the start of line LINE.
   -style NAME    Use the Qt widget style NAME instead of the classic one.
 
+FILE:LINE does as +LINE when FILE exists and no file is named FILE:LINE.
 Qt&apos;s other options (-platform, -display, ...) are accepted too.
 </source>
         <translation>用法：%1 [选项] [文件]
@@ -202,8 +208,10 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
 选项：
   -h, --help     显示此帮助并退出。
   -v, --version  显示版本并退出。
+  +行号          打开文件，并将光标置于第“行号”行的开头。
   -style 名称    使用名为“名称”的 Qt 样式代替经典样式。
 
+若文件存在且没有名为“文件:行号”的文件，则 文件:行号 与 +行号 相同。
 也接受 Qt 的其他选项（-platform、-display 等）。
 </translation>
     </message>

@@ -8,7 +8,6 @@
 #include "platform/shell/application.h"
 #include "platform/shell/menu_forwarding.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QStyleFactory>
 #include <csignal>
@@ -69,9 +68,9 @@ int main(int argc, char** argv) {
     // the text lost and a file rewritten in place cut short. The program starts no other
     // programs that would inherit this.
     std::signal(SIGXFSZ, SIG_IGN);
-    QStringList arguments;
+    QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << QByteArray(argv[i]);
     const app::CommandLine commandLine = app::ParseCommandLine(arguments);
     if (commandLine.action != app::CommandLine::Action::Run) {
         // Answered in the user's language, still without any window system.
@@ -81,8 +80,7 @@ int main(int argc, char** argv) {
     }
     // FILE as the bytes it was given: a relative one is taken from the folder the program was
     // started in, which is still the current one when the window opens it.
-    const QByteArray file =
-        commandLine.fileIndex >= 0 ? QByteArray(argv[commandLine.fileIndex + 1]) : QByteArray();
+    const QByteArray& file = commandLine.fileBytes;
 
     // Qt sees its own options and nothing else: it would read them after "--" as well.
     std::vector<char*> qtArguments{argv[0]};
@@ -128,7 +126,7 @@ int main(int argc, char** argv) {
     // File > Open.
     std::exception_ptr openFailure;
     try {
-        form1->OpenFile(file);
+        form1->OpenFile(file, commandLine.line);
     } catch (...) {
         openFailure = std::current_exception();
     }

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 namespace app {
 
 // What the command line asks for. Qt's own options (-style, -platform, -display, ...) before
 // "--" are let through for QApplication and only noted, so that the classic look can give way to
 // a style the user chose; after "--" every argument is a FILE, whatever it looks like.
+//
+// The line to open FILE at comes as "+LINE" before "--", or as "FILE:LINE" when LINE is all
+// digits, FILE exists and no file has the whole name (a name with a colon stays a name).
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    // The script to open, as given (relative names are taken from the current folder later).
+    // The script to open, as given (relative names are taken from the current folder later), and
+    // the same as the bytes the system gave, to open it by: Qt cannot carry every name exactly.
     QString file;
-    // Where FILE stands among the arguments (-1: none), so that its bytes can be taken as given.
+    QByteArray fileBytes;
+    // Where FILE stands among the arguments (-1: none).
     qsizetype fileIndex = -1;
+    // The line, counted from 1, to put the caret at once FILE is open; 0 when none was asked for.
+    qsizetype line = 0;
     // The positions of the Qt options and their values, in order: all that QApplication may read.
     QList<qsizetype> qtArguments;
     // For Error: one line saying what is wrong.
@@ -25,9 +32,10 @@ struct CommandLine {
     bool platformGiven = false;
 };
 
-// Parses the arguments after the program's name. Needs no application object, so --help and
-// --version work where no display is.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// Parses the arguments after the program's name, the bytes the system gave. Needs no application
+// object, so --help and --version work where no display is. Looks only at whether the files a
+// FILE:LINE may name exist.
+CommandLine ParseCommandLine(const QByteArrayList& arguments);
 
 // "Usage: ..." with the options; printed by --help and after an error.
 QString UsageText();

@@ -3,7 +3,12 @@
 // through (with their values) for QApplication.
 #include "app/command_line.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,10 +28,10 @@ struct Case {
     bool styleGiven;
 };
 
-QStringList toList(const std::vector<const char*>& arguments) {
-    QStringList list;
+QByteArrayList toList(const std::vector<const char*>& arguments) {
+    QByteArrayList list;
     for (const char* argument : arguments)
-        list << QString::fromUtf8(argument);
+        list << QByteArray(argument);
     return list;
 }
 
@@ -87,7 +92,7 @@ TEST(CommandLinePlatform, NotesOnlyAWindowSystemTheUserChose) {
     };
     for (const auto& [arguments, given] : rows)
         EXPECT_EQ(ParseCommandLine(toList(arguments)).platformGiven, given)
-            << toList(arguments).join(QLatin1Char(' ')).toStdString();
+            << toList(arguments).join(' ').toStdString();
 }
 
 // Qt's options are handed to QApplication, each with its value; FILE is found where it stands,
@@ -180,16 +185,16 @@ class QtOptionCases : public testing::TestWithParam<QtCase> {};
 
 TEST_P(QtOptionCases, AreHandedToQtAndNothingElseIs) {
     const QtCase& c = GetParam();
-    const QStringList arguments = toList(c.arguments);
+    const QByteArrayList arguments = toList(c.arguments);
     const CommandLine line = ParseCommandLine(arguments);
     ASSERT_EQ(line.action, Action::Run) << line.error.toStdString();
-    QStringList handed;
+    QByteArrayList handed;
     for (const qsizetype index : line.qtArguments)
         handed << arguments.value(index);
     EXPECT_EQ(handed, toList(c.qtArguments));
     EXPECT_EQ(line.file.toStdString(), std::string(c.file));
     if (*c.file)
-        EXPECT_EQ(arguments.value(line.fileIndex), line.file);
+        EXPECT_EQ(arguments.value(line.fileIndex), line.fileBytes);
     else
         EXPECT_EQ(line.fileIndex, -1);
 }
@@ -197,19 +202,127 @@ TEST_P(QtOptionCases, AreHandedToQtAndNothingElseIs) {
 INSTANTIATE_TEST_SUITE_P(Options, QtOptionCases, testing::ValuesIn(qtCases()),
                          [](const testing::TestParamInfo<QtCase>& row) { return row.param.name; });
 
+// The line to open FILE at: "+LINE" before "--", or FILE:LINE where only FILE exists. Names are
+// in a scratch folder ("@") holding x.cgi, a file really named log:2027, both a:12 and a, and
+// \xff.cgi, a name that is not UTF-8.
+struct LineCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    Action action;
+    const char* fileBytes;
+    qsizetype line;
+};
+
+void PrintTo(const LineCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The scratch folder; Qt cannot remove the name that is not UTF-8, which goes by its bytes.
+class LineScratch {
+public:
+    LineScratch() {
+        for (const char* name : kNames) {
+            std::FILE* file = std::fopen(path(name).constData(), "w");
+            if (file == nullptr)
+                std::abort();
+            std::fclose(file);
+        }
+    }
+    ~LineScratch() { std::remove(path("\xff.cgi").constData()); }
+    LineScratch(const LineScratch&) = delete;
+    LineScratch& operator=(const LineScratch&) = delete;
+
+    QByteArray path(const char* name = "") const {
+        return QFile::encodeName(m_folder.path()) + (*name ? "/" : "") + name;
+    }
+
+private:
+    static constexpr const char* kNames[] = {"x.cgi", "log:2027", "a:12", "a", "\xff.cgi"};
+    QTemporaryDir m_folder;
+};
+
+QByteArray inScratch(const char* text) {
+    static const LineScratch scratch;
+    return QByteArray(text).replace('@', scratch.path());
+}
+
+class LineCases : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineCases, OpenFileAtTheLineAskedFor) {
+    const LineCase& c = GetParam();
+    QByteArrayList arguments;
+    for (const char* argument : c.arguments)
+        arguments << inScratch(argument);
+    const CommandLine line = ParseCommandLine(arguments);
+    ASSERT_EQ(line.action, c.action) << line.error.toStdString();
+    EXPECT_EQ(line.fileBytes, inScratch(c.fileBytes));
+    EXPECT_EQ(line.file, QFile::decodeName(line.fileBytes));
+    EXPECT_EQ(line.line, c.line);
+    EXPECT_EQ(line.error.isEmpty(), c.action != Action::Error);
+}
+
+constexpr qsizetype kLargest = std::numeric_limits<qsizetype>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineCases,
+    testing::Values(
+        LineCase{"file_colon_line", {"@/x.cgi:12"}, Action::Run, "@/x.cgi", 12},
+        LineCase{"plus_line_then_file", {"+12", "@/x.cgi"}, Action::Run, "@/x.cgi", 12},
+        LineCase{"file_then_plus_line", {"@/x.cgi", "+3"}, Action::Run, "@/x.cgi", 3},
+        LineCase{"leading_zeros", {"+007", "@/x.cgi"}, Action::Run, "@/x.cgi", 7},
+        LineCase{"the_last_plus_line_wins", {"+3", "+9", "@/x.cgi"}, Action::Run, "@/x.cgi", 9},
+        // Past the end of any text: the editor goes to the last line.
+        LineCase{"more_digits_than_a_number_holds",
+                 {"+99999999999999999999999", "@/x.cgi"},
+                 Action::Run,
+                 "@/x.cgi",
+                 kLargest},
+        LineCase{"plus_line_before_the_marker", {"+4", "--", "@/x.cgi"}, Action::Run, "@/x.cgi", 4},
+        LineCase{"plus_line_after_the_marker_is_a_file", {"--", "+12"}, Action::Run, "+12", 0},
+        LineCase{"plus_line_after_the_marker_is_a_second_file",
+                 {"@/x.cgi", "--", "+12"},
+                 Action::Error,
+                 "",
+                 0},
+        LineCase{
+            "file_colon_line_after_the_marker", {"--", "@/x.cgi:6"}, Action::Run, "@/x.cgi", 6},
+        LineCase{"a_qt_value_is_no_line", {"-title", "+5", "@/x.cgi"}, Action::Run, "@/x.cgi", 0},
+        LineCase{"a_line_without_a_file_shows_nothing", {"+5"}, Action::Run, "", 0},
+        LineCase{"zero", {"+0", "@/x.cgi"}, Action::Error, "", 0},
+        LineCase{"negative", {"+-3", "@/x.cgi"}, Action::Error, "", 0},
+        LineCase{"letters", {"+abc", "@/x.cgi"}, Action::Error, "", 0},
+        LineCase{"digits_then_letters", {"+12a", "@/x.cgi"}, Action::Error, "", 0},
+        LineCase{"a_plus_alone", {"+", "@/x.cgi"}, Action::Error, "", 0},
+        LineCase{"file_colon_zero", {"@/x.cgi:0"}, Action::Error, "", 0},
+        // The whole argument is the file's name.
+        LineCase{
+            "a_real_name_with_a_colon_and_digits", {"@/log:2027"}, Action::Run, "@/log:2027", 0},
+        LineCase{"both_names_exist", {"@/a:12"}, Action::Run, "@/a:12", 0},
+        LineCase{"letters_after_the_colon", {"@/x.cgi:abc"}, Action::Run, "@/x.cgi:abc", 0},
+        LineCase{"nothing_after_the_colon", {"@/x.cgi:"}, Action::Run, "@/x.cgi:", 0},
+        LineCase{"neither_name_exists", {"@/missing.cgi:12"}, Action::Run, "@/missing.cgi:12", 0},
+        LineCase{
+            "a_plus_line_keeps_the_name_whole", {"+5", "@/x.cgi:3"}, Action::Run, "@/x.cgi:3", 5},
+        // The last colon parts them; the name before it is taken by its bytes.
+        LineCase{"the_last_colon", {"@/log:2027:8"}, Action::Run, "@/log:2027", 8},
+        LineCase{"a_name_that_is_not_utf8", {"@/\xff.cgi:4"}, Action::Run, "@/\xff.cgi", 4}),
+    [](const testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
+
 TEST(CommandLineErrors, SayWhatIsWrongInOneLine) {
-    const CommandLine unknown = ParseCommandLine({QStringLiteral("--bogus")});
+    const CommandLine unknown = ParseCommandLine(toList({"--bogus"}));
     EXPECT_TRUE(unknown.error.contains(QStringLiteral("bogus"))) << unknown.error.toStdString();
-    const CommandLine two = ParseCommandLine({QStringLiteral("a.pl"), QStringLiteral("b.pl")});
+    const CommandLine two = ParseCommandLine(toList({"a.pl", "b.pl"}));
     EXPECT_TRUE(two.error.contains(QStringLiteral("one FILE"))) << two.error.toStdString();
-    for (const CommandLine& line : {unknown, two})
+    const CommandLine zero = ParseCommandLine(toList({"+0", "a.pl"}));
+    EXPECT_TRUE(zero.error.contains(QStringLiteral("line number: +0"))) << zero.error.toStdString();
+    for (const CommandLine& line : {unknown, two, zero})
         EXPECT_FALSE(line.error.contains(QLatin1Char('\n')));
 }
 
 TEST(CommandLineTexts, UsageNamesTheOptionsAndVersionTheProject) {
     const QString usage = app::UsageText();
     EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: cgi-editor [options] [FILE]\n")));
-    for (const char* option : {"--help", "--version", "-style"})
+    for (const char* option : {"--help", "--version", "+LINE", "FILE:LINE", "-style"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option))) << option;
     EXPECT_EQ(app::VersionText(), QStringLiteral("cgi-editor " CGI_EDITOR_VERSION "\n"));
 }

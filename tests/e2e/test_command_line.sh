@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cgi-editor [FILE]` in a real X server: FILE opens once the window shows, as File > Open opens
-# it, every failure in the same error box and the exit code still 0; a wrong command line ends
-# at once with code 2 and no window; -style and QT_STYLE_OVERRIDE win over the classic look.
+# it, every failure in the same error box and the exit code still 0; +LINE and FILE:LINE open it
+# with the caret at the start of that line; a wrong command line ends at once with code 2, the
+# usage on standard error and no window; -style and QT_STYLE_OVERRIDE win over the classic look.
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$1"
 
@@ -11,6 +12,8 @@ printf '#!/usr/bin/perl\nprint "lf";\n' >"$E2E_WORK/site/unix.pl"
 printf 'print "relative";\r\n' >"$E2E_WORK/site/relative.cgi"
 printf 'print "other";\n' >"$E2E_WORK/site/other.pl"
 mkfifo "$E2E_WORK/pipe.cgi"
+# A name with a colon and digits is a name when that file exists.
+printf 'print "colon";\n' >"$E2E_WORK/site/log:12"
 
 # The editor's whole text as the clipboard gets it (the host's LF line breaks).
 editor_text_is() {
@@ -22,6 +25,14 @@ editor_text_is() {
 exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
 
 no_error_box() { ! e2e_wait_for 1 e2e_find_window "$E2E_ERROR_TITLE"; }
+
+# File > Save As with a name typed into its dialog.
+save_as() {
+    e2e_click_main $((56 + 12)) $((5 + 12))
+    e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
+    e2e_type "$1"
+    e2e_key Return
+}
 
 # --- the table: FILE | the error box's text (empty: none) | the editor's text afterwards -------
 header='#!/usr/bin/perl\n'
@@ -42,6 +53,8 @@ site/relative.cgi||print "relative";\n
 missing.pl|Cannot open file $E2E_WORK/missing.pl.|$header
 folder.pl|Cannot open file $E2E_WORK/folder.pl.|$header
 pipe.cgi|Cannot open file $E2E_WORK/pipe.cgi.|$header
+site/log:12||print "colon";\n
+site/unix.pl:abc|Cannot open file $E2E_WORK/site/unix.pl:abc.|$header
 CASES
 
 e2e_start_editor
@@ -77,14 +90,40 @@ e2e_check "a bare name opens from FILE's folder" editor_text_is 'print "other";\
 exit_button
 e2e_wait_editor_exit 10 >/dev/null
 
+# --- a line to open at: +LINE or FILE:LINE, the caret at its start --------------------------------
+# 30 numbered lines; a character typed at once goes in at the start of the line asked for.
+for n in $(seq 30); do printf 'print "line %d";\n' "$n"; done >"$E2E_WORK/site/lines.cgi"
+# What Save As writes after "#" was typed at the start of line $1.
+marked_at() { awk -v at="$1" '{ printf "%s%s\r\n", (NR == at ? "#" : ""), $0 }' "$E2E_WORK/site/lines.cgi"; }
+saved_marked_at() { cmp -s <(marked_at "$1") "$E2E_WORK/site/at-$1.cgi"; }
+# The caret is at the start of line $1 once the load has ended: Shift+End takes the line from
+# there. Until then the window refuses the keys, and the look is taken again.
+caret_starts_line() {
+    e2e_key shift+End ctrl+c
+    e2e_clipboard_is "print \"line $1\";"
+}
+while IFS='|' read -r name arguments line; do
+    [ -z "$name" ] && continue
+    # shellcheck disable=SC2086 # the words are the arguments
+    e2e_start_editor $arguments
+    e2e_check "[$name] no error box" no_error_box
+    e2e_check "[$name] the caret is at the start of line $line" \
+        e2e_wait_for 10 caret_starts_line "$line"
+    e2e_key Home
+    e2e_type "#"
+    save_as "at-$line.cgi"
+    e2e_check "[$name] the character typed went in at the start of line $line" \
+        e2e_wait_for 10 saved_marked_at "$line"
+    exit_button
+    e2e_wait_editor_exit 10 >/dev/null
+done <<CASES
++LINE FILE|+12 site/lines.cgi|12
+FILE:LINE|site/lines.cgi:20|20
+past the end|+999 site/lines.cgi|30
+CASES
+
 # --- names as the file system takes them: a working folder deeper than a full name can be, bytes
 # that are not UTF-8, ".." after a link, invisible characters --------------------------------------
-save_as() {
-    e2e_click_main $((56 + 12)) $((5 + 12))
-    e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
-    e2e_type "$1"
-    e2e_key Return
-}
 deep_piece=$(printf 'd%.0s' $(seq 200))
 E2E_START_STEPS=()
 (cd "$E2E_WORK" && for _ in $(seq 25); do mkdir "$deep_piece" && cd "$deep_piece" || exit 1; done
@@ -144,11 +183,14 @@ x\xe2\x80\x8b.cgi|Cannot open file $E2E_WORK/x\\u200B.cgi.
 CASES
 
 # --- a wrong command line: exit 2 at once, and no window ------------------------------------
-for arguments in "a.pl b.pl" "--bogus" "-x site/unix.pl"; do
+for arguments in "a.pl b.pl" "--bogus" "-x site/unix.pl" "+0 site/unix.pl" "+-3 site/unix.pl" \
+    "+abc site/unix.pl" "site/unix.pl:0"; do
     # shellcheck disable=SC2086 # the words are the arguments
     (cd "$E2E_WORK" && timeout 10 "$E2E_EDITOR" $arguments >/dev/null 2>"$E2E_WORK/wrong.err")
     code=$?
     e2e_check "[$arguments] exit code 2" e2e_equal "$code" 2
+    e2e_check "[$arguments] the usage follows on standard error" \
+        grep -qx 'Usage: cgi-editor \[options\] \[FILE\]' "$E2E_WORK/wrong.err"
     e2e_check "[$arguments] no window was shown" e2e_window_gone "$E2E_MAIN_TITLE"
 done
 

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <utility>
 
 using editing::Template;
 using editing::TemplateText;
@@ -153,15 +154,24 @@ void TForm1::Memo1LoadProgress(QObject*) {
 
 void TForm1::Memo1LoadEnded(QObject*) {
     ui->StatusBar1->clearMessage();
+    const qsizetype line = std::exchange(m_lineAfterLoad, 0);
     ui->Memo1->LoadOperation().Outcome().ThrowIfFailed();
-    // Only a load that ended well opened a file to tell about.
+    // Only a load that ended well opened a file to show a line of and to tell about.
     if (ui->Memo1->LoadOperation().Outcome().IsDone())
-        platform::TellLeftoverBackups(ui->Memo1->LoadOperation().What());
+        showLoadedFile(line);
 }
 
-void TForm1::OpenFile(const QByteArray& fileName) {
+void TForm1::showLoadedFile(qsizetype line) {
+    if (line > 0)
+        ui->Memo1->GoToLine(line);
+    platform::TellLeftoverBackups(ui->Memo1->LoadOperation().What());
+}
+
+void TForm1::OpenFile(const QByteArray& fileName, qsizetype line) {
     OpenDialog1->AcceptFileName(platform::file_names::OpenableName(fileName));
+    // Starting a load ends the one before, which takes its own line with it.
     ui->Memo1->StartLoadText(OpenDialog1->FileName());
+    m_lineAfterLoad = line;
 }
 
 // A script dropped from a file manager on the window or on the editor opens as File > Open

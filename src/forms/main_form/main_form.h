@@ -41,8 +41,10 @@ public:
 
     // Opens a script named on the command line or dropped on the window, as File > Open does
     // once its dialog has accepted the name: the dialog remembers it, then the editor loads it.
-    // The name is the bytes the system gave; one Qt cannot carry exactly is refused.
-    void OpenFile(const QByteArray& fileName);
+    // The name is the bytes the system gave; one Qt cannot carry exactly is refused. A `line`
+    // (counted from 1) puts the caret at its start once the load is done; 0 leaves it where the
+    // load puts it.
+    void OpenFile(const QByteArray& fileName, qsizetype line = 0);
     void FormDragDrop(QObject* Sender);
     void Memo1DragDrop(QObject* Sender);
 
@@ -89,6 +91,9 @@ private:
     // After a save that was not cancelled: its failure first, if any, then the backups that
     // saves of the file which never ended left behind.
     void tellSaveOutcome(const platform::TOperation& save);
+    // After a load that was done: the caret on `line` (0: where the load left it), then the
+    // backups that saves of the file which never ended left behind.
+    void showLoadedFile(qsizetype line);
 
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;
@@ -98,4 +103,6 @@ private:
     platform::TFileDrops* m_formDrops = nullptr;
     platform::TFileDrops* m_memoDrops = nullptr;
     bool m_closeAfterSave = false;
+    // The line the running load is to show, 0 for none: it goes with that load however it ends.
+    qsizetype m_lineAfterLoad = 0;
 };

@@ -59,6 +59,9 @@ public:
     qsizetype SelStart() const;
     qsizetype SelLength() const;
     void SetSelection(qsizetype start, qsizetype length);
+    // The caret at the start of `line`, counted from 1, nothing selected, scrolled into view. A
+    // line past the end is the last: the one the final line break ends, or the text after it.
+    void GoToLine(qsizetype line);
     // Selects the whole text, the caret at its start, as Ctrl+A does.
     void SelectAll();
     QByteArray SelText() const;

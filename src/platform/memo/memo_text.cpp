@@ -6,6 +6,7 @@
 #include "platform/memo/text_load.h"
 
 #include <QApplication>
+#include <algorithm>
 
 namespace platform {
 
@@ -67,6 +68,16 @@ qsizetype TMemo::SelLength() const {
 
 void TMemo::SetSelection(qsizetype start, qsizetype length) {
     sci(SCI_SETSEL, static_cast<std::uintptr_t>(start), start + length);
+}
+
+void TMemo::GoToLine(qsizetype line) {
+    const qsizetype lines = sci(SCI_GETLINECOUNT);
+    // Scintilla counts an empty line after the final line break, which no file has.
+    const bool endsInBreak =
+        lines > 1 &&
+        sci(SCI_POSITIONFROMLINE, static_cast<std::uintptr_t>(lines - 1)) == TextLength();
+    const qsizetype last = endsInBreak ? lines - 2 : lines - 1;
+    sci(SCI_GOTOLINE, static_cast<std::uintptr_t>(std::clamp<qsizetype>(line - 1, 0, last)));
 }
 
 void TMemo::SelectAll() {
