@@ -17,6 +17,14 @@ foreach(pair "resources/cgi-editor.1|cgi-editor.1.gz" "resources/debian/changelo
     list(APPEND packaging_files ${packaging_out}/${compressed})
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${packaging_files})
+# Whatever builds the program builds what its package and install rules take with it, so that
+# cpack works in a folder where only the program was built (scripts/run-editor.sh).
+add_dependencies(cgi-editor packaging_files)
+
+# `cmake -P BUILD/uninstall.cmake` removes every file the last `cmake --install` put in place,
+# under the same DESTDIR.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake
+               @ONLY)
 
 install(FILES ${packaging_out}/cgi-editor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_out}/changelog.gz ${CMAKE_SOURCE_DIR}/resources/debian/copyright
