@@ -39,14 +39,25 @@ printf 'set(CMAKE_DISABLE_FIND_PACKAGE_GTest TRUE)\nset(CMAKE_DISABLE_FIND_PACKA
     >"$work/fresh-machine.cmake"
 
 # Runs a README line in the clean copy the way a user's shell would, with `sudo` running the
-# command as it is, apt-get simulating, and `cmake --install` and the uninstall under DESTDIR.
+# command as it is, apt-get simulating (on the dpkg status APT_STATUS names, if set), and
+# `cmake --install` and the uninstall under DESTDIR.
 run_line() {
     (cd "$clone" && DESTDIR="$work/root" bash -c \
-        'sudo() { "$@"; }; apt-get() { command apt-get --simulate "$@"; }; eval "$1"' _ "$1") \
+        'sudo() { "$@"; }
+         apt-get() { command apt-get --simulate ${APT_STATUS:+-o Dir::State::status=$APT_STATUS} "$@"; }
+         eval "$1"' _ "$1") \
         >"$work/line.log" 2>&1
     local status=$?
     [ "$status" -eq 0 ] || { sed 's/^/  | /' "$work/line.log" | tail -n 30 >&2; }
     return "$status"
+}
+
+# A README line on a machine where the package is installed: its control fields added to
+# dpkg's status, which apt then reads.
+run_installed() {
+    { cat /var/lib/dpkg/status; echo; dpkg-deb -f $deb_pattern |
+        sed '/^Package:/a Status: install ok installed'; } >"$work/status"
+    APT_STATUS="$work/status" run_line "$1"
 }
 
 configures_on_a_fresh_machine() {
@@ -130,10 +141,8 @@ while IFS= read -r line; do
         e2e_check "... cgi-editor among them" grep -q '^Inst cgi-editor ' "$work/line.log"
         ;;
     "sudo apt-get remove cgi-editor")
-        # Simulated on a machine where it was never installed, apt knows no such package: the
-        # name it removes is the package's own.
-        e2e_check "the package is named cgi-editor" \
-            e2e_equal "$(dpkg-deb -f $deb_pattern Package)" cgi-editor
+        e2e_check "apt-get would remove the installed package" run_installed "$line"
+        e2e_check "... cgi-editor it is" grep -q '^Remv cgi-editor ' "$work/line.log"
         ;;
     "sudo cmake --install build")
         rm -rf "$work/root"
