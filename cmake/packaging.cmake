@@ -17,6 +17,14 @@ foreach(pair "resources/cgi-editor.1|cgi-editor.1.gz" "resources/debian/changelo
     list(APPEND packaging_files ${packaging_out}/${compressed})
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${packaging_files})
+# Whatever builds the program builds what its package and install rules take with it, so that
+# cpack works in a folder where only the program was built (scripts/run-editor.sh).
+add_dependencies(cgi-editor packaging_files)
+
+# `cmake -P BUILD/uninstall.cmake` removes every file the last `cmake --install` put in place,
+# under the same DESTDIR.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake
+               @ONLY)
 
 install(FILES ${packaging_out}/cgi-editor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_out}/changelog.gz ${CMAKE_SOURCE_DIR}/resources/debian/copyright
@@ -43,12 +51,15 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 # The libraries the program links come from dpkg-shlibdeps; Qt's platform plugins are loaded at
 # run time, so their package is named here, and so is the face the fixed layout was drawn for:
 # without a face metric-compatible with the classic sans serif, a wider one is drawn and captions
-# are clipped ("Insert Value" lost its first letter).
+# are clipped ("Insert Value" lost its first letter). That face has Latin and Cyrillic only: the
+# Chinese and Japanese translations are drawn from WenQuanYi Micro Hei (Han and kana, 1.6 MB;
+# Noto CJK would be 56), without which every text of theirs is a row of empty boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-wqy-microhei")
 # Where no X server is at hand in a Wayland session, Qt's Wayland plugin lets the program run there;
 # Qt's own texts (file and font dialogs, buttons) follow the user's language with Debian's
-# translations of Qt. The program's own translations are carried in the binary.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# translations of Qt. The program's own translations are carried in the binary. IPA Gothic gives
+# Japanese its own forms of the Han characters, which a Chinese face draws the Chinese way.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

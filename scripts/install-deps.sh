@@ -11,7 +11,7 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libqscintilla2-qt6-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libx11-dev libxcb1-dev
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic
 )
 test_packages=(
     libgtest-dev libbenchmark-dev

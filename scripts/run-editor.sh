@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds the editor in build/ and starts it.
+# Installs what is missing, builds the editor in build/ (or CGI_EDITOR_BUILD_DIR) and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CGI_EDITOR_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh" build
-[ -f "$root/build/build.ninja" ] ||
-    cmake -S "$root" --preset default
-cmake --build "$root/build" --target cgi-editor
-exec "$root/build/cgi-editor"
+[ -f "$build/build.ninja" ] ||
+    cmake -S "$root" --preset default -B "$build"
+cmake --build "$build" --target cgi-editor
+exec "$build/cgi-editor"

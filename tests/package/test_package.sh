@@ -75,11 +75,11 @@ check "the description is a synopsis and three plain lines" test "$(dpkg-deb -f 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscintilla2-qt6-15 \
-    qt6-qpa-plugins fonts-liberation2; do
+    qt6-qpa-plugins fonts-liberation2 fonts-wqy-microhei; do
     check "it depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for package in qt6-wayland qt6-translations-l10n; do
+for package in qt6-wayland qt6-translations-l10n fonts-ipafont-gothic; do
     check "it recommends $package" grep -qE "(^|, )$package( |,|$)" <<<"$recommends"
 done
 check "the library versions come from dpkg-shlibdeps" grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$depends"

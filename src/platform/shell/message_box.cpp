@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shell/message_box.h"
 
+#include "platform/shell/window_placement.h"
+
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -54,6 +62,45 @@ void TMessageBox::showEvent(QShowEvent* event) {
     // Only the picture changes: before the box takes its size from the text.
     setText(breakableAnywhere(m_text));
     QMessageBox::showEvent(event);
+    fitIntoScreen();
+}
+
+void TMessageBox::fitIntoScreen() {
+    const QScreen* shownOn = screen();
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!shownOn || !grid || !label || findChild<QScrollArea*>())
+        return;
+    const QMargins frame = FrameMargins(this);
+    const int room = shownOn->availableGeometry().height() - frame.top() - frame.bottom();
+    if (height() <= room)
+        return;
+    // The text is shown again in a scrolling area of fixed size in the label's place, the label
+    // hidden: as wide as the label was plus the scroll bar, as tall as the screen leaves room
+    // for. Qt sizes the box again on every change of its layout, and then gives the same size.
+    grid->activate();
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setWidgetResizable(true);
+    auto* scrolled = new QLabel(label->text());
+    scrolled->setTextFormat(Qt::PlainText);
+    scrolled->setWordWrap(true);
+    scrolled->setAlignment(label->alignment());
+    scrolled->setTextInteractionFlags(label->textInteractionFlags());
+    scrolled->setContentsMargins(label->contentsMargins());
+    area->setWidget(scrolled);
+    const int bar = area->verticalScrollBar()->sizeHint().width();
+    const int widest = shownOn->availableGeometry().width() - frame.left() - frame.right();
+    const int grown = std::min(width() + bar, widest);
+    area->setFixedSize(label->width() + grown - width(), label->height() - (height() - room));
+    label->hide();
+    grid->addWidget(area, row, column, rows, columns);
+    area->show();
+    setFixedSize(grown, room);
 }
 
 QString TMessageBox::ClipboardText() const {

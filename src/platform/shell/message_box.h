@@ -10,7 +10,8 @@ namespace platform {
 // dashed lines, the way message boxes on the desktop this program comes from do it (Qt does this
 // on Windows only). A long run of text with no place to break (a file name) wraps at any
 // character when shown, rather than running past the box's edge; Ctrl+C still copies the text
-// exactly.
+// exactly. A text too long for the screen scrolls inside a box as tall as the screen allows, its
+// button always in view.
 class TMessageBox : public QMessageBox {
 public:
     TMessageBox(Icon icon, const QString& caption, const QString& text, QWidget* parent = nullptr);
@@ -22,6 +23,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitIntoScreen();
+
     QString m_text;
 };
 
