@@ -117,7 +117,7 @@ while IFS= read -r line; do
         read -r -a words <<<"$line"
         e2e_start_editor "${words[@]:1}"
         case "$line" in
-        *form.cgi) expected='#!/usr/bin/perl\nprint "form";\n' ;;
+        *form.cgi | *form.cgi:[0-9]*) expected='#!/usr/bin/perl\nprint "form";\n' ;;
         *-odd.cgi) expected='print "odd";\n' ;;
         *) expected='#!/usr/bin/perl\n' ;;
         esac
