@@ -84,9 +84,10 @@ void TForm1::createDialogs() {
 
 // Every command's wiring, one line each: the menu items, the toolbar, the template buttons.
 void TForm1::bindHandlers() {
-    // No command of any window may act on a text that a load is about to replace.
-    platform::TCommandGate::RefuseWhile(ui->Memo1,
-                                        [memo = ui->Memo1] { return memo->IsLoading(); });
+    // No command of any window may act on a text that a load is about to replace, nor while a
+    // paste waits for another program's text.
+    platform::TCommandGate::RefuseWhile(
+        ui->Memo1, [memo = ui->Memo1] { return memo->IsLoading() || memo->IsPasting(); });
     Bind(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
     Bind(ui->New1, &QAction::triggered, this, &TForm1::New1Click);
     Bind(ui->SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
