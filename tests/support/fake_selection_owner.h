@@ -125,8 +125,9 @@ private:
         // Pieces follow each deletion of the property by the requestor.
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_connection, m_requestor, XCB_CW_EVENT_MASK, &events);
+        // The notice may say how large the text is at least; some owners leave it empty.
         const uint32_t atLeast = static_cast<uint32_t>(m_script.pieceBytes);
-        write(m_incremental, 32, &atLeast, 1);
+        write(m_incremental, 32, &atLeast, behaviour == Behaviour::Endless ? 1 : 0);
         m_offset = 0;
         m_sending = true;
         m_nextPieceDue = {};

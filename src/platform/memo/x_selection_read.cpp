@@ -217,14 +217,15 @@ void TXSelectionRead::takeAnswer() {
     if (!size)
         return end(Outcome::Failed);
     if (size->type == m_connection->incremental) {
-        // The owner says how large the text is at least; taking the notice asks for the first
-        // piece.
+        // The owner may say how large the text is at least (some say nothing); taking the
+        // notice asks for the first piece.
         const PropertyPtr notice = m_connection->property(1, true);
-        const bool fits = notice && xcb_get_property_value_length(notice.get()) >= 4 &&
-                          *static_cast<const uint32_t*>(xcb_get_property_value(notice.get())) <=
-                              static_cast<uint64_t>(m_room);
-        if (!fits)
-            return end(notice ? Outcome::TooLarge : Outcome::Failed);
+        if (!notice)
+            return end(Outcome::Failed);
+        if (xcb_get_property_value_length(notice.get()) >= 4 &&
+            *static_cast<const uint32_t*>(xcb_get_property_value(notice.get())) >
+                static_cast<uint64_t>(m_room))
+            return end(Outcome::TooLarge);
         m_incremental = true;
         m_silence.start();
         return;
