@@ -19,7 +19,10 @@ using platform::TMemo;
 using Outcome = platform::TMemoPasting::Outcome;
 using Owner = test_support::FakeSelectionOwner;
 
+enum class Route { Paste, MiddleClick, Drop };
+
 Q_DECLARE_METATYPE(Owner::Behaviour)
+Q_DECLARE_METATYPE(Route)
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
@@ -114,66 +117,66 @@ private slots:
     void cleanup() { memo.reset(); }
 
     void pasteEndsWholeOrNotAtAllWithoutStoppingTheWindow_data() {
-        QTest::addColumn<QByteArray>("selection");
+        QTest::addColumn<Route>("route");
         QTest::addColumn<Owner::Behaviour>("behaviour");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("pieceBytes");
         QTest::addColumn<int>("intervalMs");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<QByteArray>("result");
         const QByteArray whole("A\0B\xff\xfe\r\nx\ry\n\0", 12);
-        const QByteArray wholeInserted("A\0B\xff\xfe\r\nx\r\ny\r\n\0", 14);
         const QByteArray pieces = awkwardText(4096, 6);
-        const QByteArray piecesInserted = editing::NormaliseLineBreaks(pieces);
-        const auto replaced = [](const QByteArray& inserted) {
-            return kBefore.left(7) + inserted + kBefore.mid(10);
-        };
-        QTest::newRow("whole at once")
-            << QByteArray("CLIPBOARD") << Owner::Behaviour::Whole << whole << 0 << 0
-            << Outcome::Done << replaced(wholeInserted);
-        QTest::newRow("pieces at an interval")
-            << QByteArray("CLIPBOARD") << Owner::Behaviour::Pieces << pieces << 4096 << 400
-            << Outcome::Done << replaced(piecesInserted);
-        QTest::newRow("pieces at an interval, middle click")
-            << QByteArray("PRIMARY") << Owner::Behaviour::Pieces << pieces << 4096 << 400
-            << Outcome::Done << QByteArray();
-        QTest::newRow("without end") << QByteArray("CLIPBOARD") << Owner::Behaviour::Endless
-                                     << QByteArray() << 65536 << 0 << Outcome::TooLarge << kBefore;
-        QTest::newRow("never answering") << QByteArray("CLIPBOARD") << Owner::Behaviour::Silent
-                                         << QByteArray() << 0 << 0 << Outcome::Failed << kBefore;
-        QTest::newRow("answering the formats only")
-            << QByteArray("CLIPBOARD") << Owner::Behaviour::FormatsOnly << QByteArray() << 0 << 0
-            << Outcome::Failed << kBefore;
+        const QList<std::tuple<const char*, Route>> routes{{"pasted", Route::Paste},
+                                                           {"middle click", Route::MiddleClick},
+                                                           {"dropped", Route::Drop}};
+        for (const auto& [name, route] : routes) {
+            QTest::addRow("whole at once, %s", name)
+                << route << Owner::Behaviour::Whole << whole << 0 << 0 << Outcome::Done;
+            QTest::addRow("pieces at an interval, %s", name)
+                << route << Owner::Behaviour::Pieces << pieces << 4096 << 400 << Outcome::Done;
+            QTest::addRow("without end, %s", name)
+                << route << Owner::Behaviour::Endless << QByteArray() << 65536 << 0
+                << Outcome::TooLarge;
+            QTest::addRow("never answering, %s", name)
+                << route << Owner::Behaviour::Silent << QByteArray() << 0 << 0 << Outcome::Failed;
+        }
+        QTest::newRow("answering the formats only, pasted")
+            << Route::Paste << Owner::Behaviour::FormatsOnly << QByteArray() << 0 << 0
+            << Outcome::Failed;
     }
     void pasteEndsWholeOrNotAtAllWithoutStoppingTheWindow() {
-        QFETCH(QByteArray, selection);
+        QFETCH(Route, route);
         QFETCH(Owner::Behaviour, behaviour);
         QFETCH(QByteArray, text);
         QFETCH(int, pieceBytes);
         QFETCH(int, intervalMs);
         QFETCH(Outcome, outcome);
-        QFETCH(QByteArray, result);
-        const Owner owner(selection.constData(),
-                          {behaviour, text, static_cast<std::size_t>(pieceBytes),
-                           std::chrono::milliseconds(intervalMs)});
+        const char* selection = route == Route::Paste         ? "CLIPBOARD"
+                                : route == Route::MiddleClick ? "PRIMARY"
+                                                              : "XdndSelection";
+        Owner owner(selection, {behaviour, text, static_cast<std::size_t>(pieceBytes),
+                                std::chrono::milliseconds(intervalMs)});
         QVERIFY(owner.Owns());
-        const bool middleClick = selection == "PRIMARY";
         // The editor offered its selection as the primary one: it has heard it lost it.
-        if (middleClick)
+        if (route == Route::MiddleClick)
             QTRY_VERIFY(!QGuiApplication::clipboard()->ownsSelection());
-        if (middleClick) // at the very start of the text
-            result = editing::NormaliseLineBreaks(text) + kBefore;
         QSignalSpy ended(memo.get(), &TMemo::PasteEnded);
         const qint64 memoryBefore = memoryFigure("VmRSS:");
         QVERIFY(resetPeakMemory());
         StallMeter stalls;
-        // WHEN the user pastes, from the event loop as a key or a click would
-        QTimer::singleShot(0, memo.get(), [&] {
-            if (middleClick)
-                QTest::mouseClick(memo->viewport(), Qt::MiddleButton, {}, QPoint(1, 1));
-            else
-                memo->PasteText();
-        });
+        // WHEN the user pastes, from the event loop as a key or a click would, or drops
+        const QPoint start(1, 1); // the very start of the text
+        if (route == Route::Drop) {
+            const QPoint root = memo->viewport()->mapToGlobal(start);
+            owner.Drop(static_cast<xcb_window_t>(memo->window()->winId()),
+                       static_cast<int16_t>(root.x()), static_cast<int16_t>(root.y()));
+        } else {
+            QTimer::singleShot(0, memo.get(), [&] {
+                if (route == Route::MiddleClick)
+                    QTest::mouseClick(memo->viewport(), Qt::MiddleButton, {}, start);
+                else
+                    memo->PasteText();
+            });
+        }
         // THEN the paste ends on its own, the window going on all along
         QVERIFY(ended.wait(20000));
         const qint64 longestStall = stalls.Longest();
@@ -183,9 +186,17 @@ private slots:
         QCOMPARE(memo->PasteOutcome(), outcome);
         QVERIFY2(longestStall <= kLongestStall, qPrintable(QString::number(longestStall)));
         QVERIFY2(peakGrowth < kCapacity + kMemoryMargin, qPrintable(QString::number(peakGrowth)));
-        // AND it inserted every byte where the selection was, or nothing at all
-        QCOMPARE(memo->Text(), result);
-        QCOMPARE(reported, outcome == Outcome::TooLarge
+        // AND it inserted every byte where the selection was (where the click or the drop was),
+        // or nothing at all
+        const QByteArray inserted = editing::NormaliseLineBreaks(text);
+        if (outcome != Outcome::Done)
+            QCOMPARE(memo->Text(), kBefore);
+        else if (route == Route::Paste)
+            QCOMPARE(memo->Text(), kBefore.left(7) + inserted + kBefore.mid(10));
+        else
+            QCOMPARE(memo->Text(), inserted + kBefore);
+        // A drop past the capacity beeps, as typing there does; a paste says why.
+        QCOMPARE(reported, outcome == Outcome::TooLarge && route != Route::Drop
                                ? QStringList{QStringLiteral("Text exceeds memo capacity")}
                                : QStringList{});
         QVERIFY(!memo->IsPasting());

@@ -36,7 +36,8 @@ public:
     // them all cannot take the machine's memory with it.
     static constexpr std::size_t kEndlessStopsAfter = std::size_t{256} << 20;
 
-    // Takes `selection` ("CLIPBOARD" or "PRIMARY") on the display $DISPLAY names.
+    // Takes `selection` ("CLIPBOARD", "PRIMARY", or "XdndSelection" for a drop) on the display
+    // $DISPLAY names.
     FakeSelectionOwner(const char* selection, Script script) : m_script(std::move(script)) {
         m_connection = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(m_connection))
@@ -68,6 +69,32 @@ public:
 
     // Whether it holds the selection (it does once constructed, unless X refused).
     bool Owns() const { return m_owns; }
+
+    // Drags its text (plain text, as UTF-8) onto the X window `target` and drops it at `root`
+    // (screen coordinates), as a program that owns XdndSelection does.
+    void Drop(xcb_window_t target, int16_t rootX, int16_t rootY) {
+        const auto send = [&](const char* message, uint32_t second, uint32_t third, uint32_t fourth,
+                              uint32_t fifth) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 32;
+            event.window = target;
+            event.type = atom(message);
+            event.data.data32[0] = m_window;
+            event.data.data32[1] = second;
+            event.data.data32[2] = third;
+            event.data.data32[3] = fourth;
+            event.data.data32[4] = fifth;
+            xcb_send_event(m_connection, 0, target, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char*>(&event));
+        };
+        constexpr uint32_t kVersion = 5;
+        send("XdndEnter", kVersion << 24, m_utf8, XCB_ATOM_NONE, XCB_ATOM_NONE);
+        const uint32_t at = (static_cast<uint32_t>(rootX) << 16) | static_cast<uint16_t>(rootY);
+        send("XdndPosition", 0, at, XCB_CURRENT_TIME, atom("XdndActionCopy"));
+        send("XdndDrop", 0, XCB_CURRENT_TIME, 0, 0);
+        xcb_flush(m_connection);
+    }
     // The bytes of text it has sent so far.
     std::size_t SentBytes() const { return m_sent; }
 
