@@ -130,9 +130,12 @@ void TMemoPasting::finish(Outcome outcome, QByteArray text) {
 void TMemoPasting::WaitForEnd() {
     if (!m_read)
         return;
+    const QPointer<TMemoPasting> alive(this);
     QEventLoop loop;
     m_waiting = &loop;
     loop.exec();
+    if (!alive)
+        return;
     m_waiting = nullptr;
     // Leaving the program ends every event loop, this one too: the paste goes with it.
     Cancel();

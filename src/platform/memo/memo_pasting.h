@@ -36,7 +36,8 @@ public:
     // Ends the running paste at once, nothing inserted.
     void Cancel();
     // Returns once the running paste has ended, the event loop running meanwhile: for a drop,
-    // whose source is told the drop is over as soon as the drop event returns.
+    // whose source is told the drop is over as soon as the drop event returns. The editor may
+    // have gone meanwhile: the caller touches nothing of it afterwards.
     void WaitForEnd();
 
 private:
