@@ -8,6 +8,7 @@
 #include "platform/memo/memo_match_mark.h"
 #include "platform/memo/memo_offers.h"
 #include "platform/memo/memo_saving.h"
+#include "platform/memo/memo_pasting.h"
 #include "platform/memo/memo_stream_selection.h"
 #include "platform/memo/memo_strike_out.h"
 #include "platform/memo/scintilla_messages.h"
@@ -71,7 +72,16 @@ public:
 
     void CutSelection();
     void CopySelection();
+    // Replaces the selection (or inserts at the caret) with the clipboard's text, every byte as
+    // sent, line breaks made CR LF. Another program's text on X is read while the event loop
+    // runs: until it is there the editor is busy as during a load (IsPasting), and Escape or an
+    // owner silent for 2 s ends the paste with nothing inserted; a text past the capacity is
+    // refused as soon as that shows. PasteEnded tells the paste ended, however it did.
     void PasteText();
+    bool IsPasting() const { return m_pasting.IsRunning(); }
+    // How the last paste that had to wait ended.
+    TMemoPasting::Outcome PasteOutcome() const { return m_pasting.LastOutcome(); }
+    void CancelPaste() { m_pasting.Cancel(); }
 
     // Loads a whole script file with every line break made CR LF, and returns when it is there.
     // A text equal to the editor's is left alone (caret, selection and undo stay); any other
@@ -138,6 +148,8 @@ signals:
     // The same for a save started by StartSaveText.
     void SaveProgress(int percent);
     void SaveEnded();
+    // A paste that had to wait for another program ended (PasteOutcome says how).
+    void PasteEnded();
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -176,6 +188,10 @@ private:
     void selectMatch(qsizetype start, qsizetype end);
     // The clipboard and the primary selection (memo_clipboard.cpp).
     void pasteFrom(QClipboard::Mode mode);
+    // Replaces the selection with bytes another program sent, line breaks as they came.
+    void pasteBytes(const QByteArray& bytes);
+    // What the text can still take where `replaced` bytes of it go.
+    qsizetype roomFor(qsizetype replaced) const { return m_capacity - TextLength() + replaced; }
     // Pastes the primary selection where the middle button is pressed; false for other events.
     bool middleClickPasted(QEvent* event);
     // Keys and events (memo.cpp).
@@ -205,6 +221,7 @@ private:
     TMemoStrikeOut m_strikeOut{*this};
     TMemoLoading m_loading{*this, [this](void* document) { showDocument(document); }};
     TMemoSaving m_saving{*this};
+    TMemoPasting m_pasting{*this};
     // Styles the text as Scintilla asks, cutting long lines into runs the position cache keeps.
     TLongLineStyles m_longLineStyles{this};
 };

@@ -5,9 +5,12 @@
 // its middle-click paste stopped at the first NUL, so both are taken over here; the offers of
 // the editor's text are memo_offers.h.
 #include "editing/line_breaks.h"
+#include "platform/files/exceptions.h"
+#include "platform/files/failure_report.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
-#include "platform/memo/x_selection_bytes.h"
+#include "platform/memo/x_selection_read.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,16 +43,38 @@ void TMemo::PasteText() {
 }
 
 void TMemo::pasteFrom(QClipboard::Mode mode) {
+    if (m_pasting.IsRunning())
+        return;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    // Another program's text on X: Qt would hand it over decoded, so its bytes are read here.
     const bool ours =
         mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-    const auto utf8Target = [mode, ours]() -> std::optional<QByteArray> {
-        if (ours || QGuiApplication::platformName() != QLatin1String("xcb"))
-            return std::nullopt;
-        return XSelectionUtf8Bytes(mode);
-    };
-    const QByteArray bytes = MemoRawBytes(clipboard->mimeData(mode), utf8Target);
+    // Another program's text on X: Qt would wait for it on this thread and decode it, so it is
+    // read here, as bytes, while the window goes on.
+    if (!ours && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const qsizetype start = SelStart();
+        const qsizetype end = start + SelLength();
+        std::unique_ptr<TXSelectionRead> read = TXSelectionRead::Start(
+            mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", roomFor(end - start));
+        if (read) {
+            m_pasting.Start(std::move(read), [this, start, end](TMemoPasting::Outcome outcome,
+                                                                const QByteArray& text) {
+                RunReportingFailures([&] {
+                    if (outcome == TMemoPasting::Outcome::TooLarge)
+                        file_errors::ThrowTooLarge();
+                    if (outcome == TMemoPasting::Outcome::Done && !text.isEmpty()) {
+                        checkReplacementFits(end - start, text.size());
+                        replaceRange(start, end, text);
+                    }
+                });
+                emit PasteEnded();
+            });
+            return;
+        }
+    }
+    pasteBytes(MemoRawBytes(clipboard->mimeData(mode)));
+}
+
+void TMemo::pasteBytes(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return;
     // Making the line breaks CR LF never shortens the text: a clipboard too large as it is

@@ -5,10 +5,12 @@
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
+#include "platform/memo/x_selection_read.h"
 #include "platform/operations/busy_gate.h"
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <memory>
 
@@ -43,18 +45,38 @@ void TMemo::dropEvent(QDropEvent* event) {
     // Scintilla's drop caret goes as when the drag leaves.
     QDragLeaveEvent leave;
     QsciScintillaBase::dragLeaveEvent(&leave);
-    bool rectangular = false;
-    const QByteArray text = fromMimeData(dropped, rectangular);
-    if (text.size() > Capacity() - TextLength()) {
-        QApplication::beep();
-        return;
-    }
     const QPoint at = event->position().toPoint();
     const long position = sci(SCI_POSITIONFROMPOINT, static_cast<std::uintptr_t>(at.x()), at.y());
-    replaceRange(position, position, text);
-    // The dropped text is left selected, as Scintilla leaves it.
-    sci(SCI_SETSEL, static_cast<std::uintptr_t>(position), position + text.size());
-    event->acceptProposedAction();
+    const auto insert = [this, event, position](const QByteArray& text) {
+        if (text.size() > Capacity() - TextLength()) {
+            QApplication::beep();
+            return;
+        }
+        replaceRange(position, position, text);
+        // The dropped text is left selected, as Scintilla leaves it.
+        sci(SCI_SETSEL, static_cast<std::uintptr_t>(position), position + text.size());
+        event->acceptProposedAction();
+    };
+    // Another program's drop on X: Qt would wait for its text on this thread, for as long as the
+    // source takes, so it is read as a paste is. The source learns the drop is over when this
+    // returns, and may then stop offering the text: the event loop runs here until it is read.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (std::unique_ptr<TXSelectionRead> read = TXSelectionRead::Start(
+                "XdndSelection", Capacity() - TextLength(), dropped->formats())) {
+            m_pasting.Start(std::move(read),
+                            [&](TMemoPasting::Outcome outcome, const QByteArray& text) {
+                                if (outcome == TMemoPasting::Outcome::Done && !text.isEmpty())
+                                    insert(text);
+                                else if (outcome == TMemoPasting::Outcome::TooLarge)
+                                    QApplication::beep();
+                                emit PasteEnded();
+                            });
+            m_pasting.WaitForEnd();
+            return;
+        }
+    }
+    bool rectangular = false;
+    insert(fromMimeData(dropped, rectangular));
 }
 
 QMimeData* TMemo::toMimeData(const QByteArray& text, bool rectangular) const {
