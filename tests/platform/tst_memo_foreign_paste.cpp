@@ -16,7 +16,7 @@
 #include <QtTest>
 
 using platform::TMemo;
-using Outcome = platform::TMemoPasting::Outcome;
+using Outcome = platform::TOutcome::Kind;
 using Owner = test_support::FakeSelectionOwner;
 
 enum class Route { Paste, MiddleClick, Drop };
@@ -56,6 +56,16 @@ qint64 memoryFigure(const char* field) {
     }
     return -1;
 }
+// The message of the error an outcome carries; empty without one.
+QString errorOf(const platform::TOutcome& outcome) {
+    try {
+        outcome.ThrowIfFailed();
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
 bool resetPeakMemory() {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
@@ -135,7 +145,7 @@ private slots:
                 << route << Owner::Behaviour::Pieces << pieces << 4096 << 400 << Outcome::Done;
             QTest::addRow("without end, %s", name)
                 << route << Owner::Behaviour::Endless << QByteArray() << 65536 << 0
-                << Outcome::TooLarge;
+                << Outcome::Refused;
             QTest::addRow("never answering, %s", name)
                 << route << Owner::Behaviour::Silent << QByteArray() << 0 << 0 << Outcome::Failed;
         }
@@ -183,7 +193,8 @@ private slots:
         const qint64 peakGrowth = memoryFigure("VmHWM:") - memoryBefore;
         qInfo("longest stall %lld ms, memory grown %lld KiB at most, %zu bytes sent", longestStall,
               peakGrowth / 1024, owner.SentBytes());
-        QCOMPARE(memo->PasteOutcome(), outcome);
+        const platform::TOutcome& pasted = memo->PasteOperation().Outcome();
+        QCOMPARE(pasted.kind(), outcome);
         QVERIFY2(longestStall <= kLongestStall, qPrintable(QString::number(longestStall)));
         QVERIFY2(peakGrowth < kCapacity + kMemoryMargin, qPrintable(QString::number(peakGrowth)));
         // AND it inserted every byte where the selection was (where the click or the drop was),
@@ -195,11 +206,18 @@ private slots:
             QCOMPARE(memo->Text(), kBefore.left(7) + inserted + kBefore.mid(10));
         else
             QCOMPARE(memo->Text(), inserted + kBefore);
-        // A drop past the capacity beeps, as typing there does; a paste says why.
-        QCOMPARE(reported, outcome == Outcome::TooLarge && route != Route::Drop
-                               ? QStringList{QStringLiteral("Text exceeds memo capacity")}
-                               : QStringList{});
-        QVERIFY(!memo->IsPasting());
+        // AND the outcome carries what there is to tell, for the window to show: the capacity's
+        // error when refused, nothing when the other program sent nothing; the editor itself
+        // reports nothing
+        QCOMPARE(errorOf(pasted), outcome == Outcome::Refused
+                                      ? QStringLiteral("Text exceeds memo capacity")
+                                      : QString());
+        QCOMPARE(reported, QStringList());
+        QVERIFY(!memo->PasteOperation().IsRunning());
+        // AND the source of a drop heard it was taken exactly when its text went in
+        if (route == Route::Drop)
+            QTRY_COMPARE(owner.DropEnded(), outcome == Outcome::Done ? Owner::DropEnd::Taken
+                                                                     : Owner::DropEnd::NotTaken);
     }
 
     // While the owner takes its time, the text is the editor's to keep: typing and another paste
@@ -211,13 +229,13 @@ private slots:
         QSignalSpy ended(memo.get(), &TMemo::PasteEnded);
         memo->PasteText();
         QTRY_VERIFY(owner.SentBytes() > 0);
-        QVERIFY(memo->IsPasting());
+        QVERIFY(memo->PasteOperation().IsRunning());
         QTest::keyClick(memo.get(), Qt::Key_Z);
         memo->PasteText();
         QCOMPARE(memo->Text(), kBefore);
         QTest::keyClick(memo.get(), Qt::Key_Escape);
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(memo->PasteOutcome(), Outcome::Cancelled);
+        QCOMPARE(memo->PasteOperation().Outcome().kind(), Outcome::Cancelled);
         QCOMPARE(memo->Text(), kBefore);
         QCOMPARE(memo->SelStart(), 7);
         QCOMPARE(memo->SelLength(), 3);

@@ -50,6 +50,7 @@ public:
         m_targets = atom("TARGETS");
         m_utf8 = atom("UTF8_STRING");
         m_incremental = atom("INCR");
+        m_dropFinished = atom("XdndFinished");
         xcb_set_selection_owner(m_connection, m_window, m_selection, XCB_CURRENT_TIME);
         const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
             xcb_get_selection_owner_reply(
@@ -95,6 +96,9 @@ public:
         send("XdndDrop", 0, XCB_CURRENT_TIME, 0, 0);
         xcb_flush(m_connection);
     }
+    // What the target told once the drop was over: Taken, NotTaken, or Untold before it has.
+    enum class DropEnd { Untold, Taken, NotTaken };
+    DropEnd DropEnded() const { return m_dropEnd; }
     // The bytes of text it has sent so far.
     std::size_t SentBytes() const { return m_sent; }
 
@@ -211,6 +215,12 @@ private:
                 m_taken = true;
             return;
         }
+        case XCB_CLIENT_MESSAGE: {
+            const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+            if (message.type == m_dropFinished)
+                m_dropEnd = (message.data.data32[1] & 1) != 0 ? DropEnd::Taken : DropEnd::NotTaken;
+            return;
+        }
         case 0: // an error: the requestor went away; its transfer with it
             m_sending = false;
             return;
@@ -226,6 +236,7 @@ private:
     xcb_atom_t m_targets = XCB_ATOM_NONE;
     xcb_atom_t m_utf8 = XCB_ATOM_NONE;
     xcb_atom_t m_incremental = XCB_ATOM_NONE;
+    xcb_atom_t m_dropFinished = XCB_ATOM_NONE;
     bool m_owns = false;
     // The transfer under way, touched by the owner's thread only.
     xcb_window_t m_requestor = 0;
@@ -235,6 +246,7 @@ private:
     std::size_t m_offset = 0;
     std::chrono::steady_clock::time_point m_nextPieceDue;
     std::atomic<std::size_t> m_sent{0};
+    std::atomic<DropEnd> m_dropEnd{DropEnd::Untold};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };

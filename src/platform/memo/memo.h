@@ -7,8 +7,8 @@
 #include "platform/memo/memo_loading.h"
 #include "platform/memo/memo_match_mark.h"
 #include "platform/memo/memo_offers.h"
-#include "platform/memo/memo_saving.h"
 #include "platform/memo/memo_pasting.h"
+#include "platform/memo/memo_saving.h"
 #include "platform/memo/memo_stream_selection.h"
 #include "platform/memo/memo_strike_out.h"
 #include "platform/memo/scintilla_messages.h"
@@ -73,15 +73,19 @@ public:
     void CutSelection();
     void CopySelection();
     // Replaces the selection (or inserts at the caret) with the clipboard's text, every byte as
-    // sent, line breaks made CR LF. Another program's text on X is read while the event loop
-    // runs: until it is there the editor is busy as during a load (IsPasting), and Escape or an
-    // owner silent for 2 s ends the paste with nothing inserted; a text past the capacity is
-    // refused as soon as that shows. PasteEnded tells the paste ended, however it did.
+    // sent, line breaks made CR LF; refused while an operation runs. The editor's own text, and
+    // any text where Qt reads it (Wayland), goes in at once. Another program's text on X is read
+    // while the event loop runs, as the paste operation (PasteOperation): until it is all there
+    // the busy gate is held, Escape ends the paste and an owner silent for 2 s ends it too, with
+    // nothing inserted, and a text past the capacity is refused as soon as that shows. Then it
+    // replaces the selection the paste began with, and PasteEnded says the paste ended.
     void PasteText();
-    bool IsPasting() const { return m_pasting.IsRunning(); }
-    // How the last paste that had to wait ended.
-    TMemoPasting::Outcome PasteOutcome() const { return m_pasting.LastOutcome(); }
-    void CancelPaste() { m_pasting.Cancel(); }
+    // The same paste of what `read` brings, in place of the selection as it is now.
+    void StartPasteFrom(std::unique_ptr<TForeignTextRead> read);
+    // The paste that waits for another program's text; its outcome says how the last one went:
+    // done, cancelled, failed with nothing to tell (the other program sent no text) or refused
+    // over the capacity with the error to show.
+    const TOperation& PasteOperation() const { return m_pasting.Operation(); }
 
     // Loads a whole script file with every line break made CR LF, and returns when it is there.
     // A text equal to the editor's is left alone (caret, selection and undo stay); any other
@@ -148,7 +152,7 @@ signals:
     // The same for a save started by StartSaveText.
     void SaveProgress(int percent);
     void SaveEnded();
-    // A paste that had to wait for another program ended (PasteOutcome says how).
+    // The paste that waited for another program's text ended: PasteOperation().Outcome() says how.
     void PasteEnded();
 
 protected:

@@ -5,12 +5,10 @@
 // its middle-click paste stopped at the first NUL, so both are taken over here; the offers of
 // the editor's text are memo_offers.h.
 #include "editing/line_breaks.h"
-#include "platform/files/exceptions.h"
-#include "platform/files/failure_report.h"
-#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
 #include "platform/memo/x_selection_read.h"
+#include "platform/operations/busy_gate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,7 +41,8 @@ void TMemo::PasteText() {
 }
 
 void TMemo::pasteFrom(QClipboard::Mode mode) {
-    if (m_pasting.IsRunning())
+    // A paste is a command, refused while an operation runs.
+    if (!TBusyGate::IsOpen())
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const bool ours =
@@ -51,27 +50,20 @@ void TMemo::pasteFrom(QClipboard::Mode mode) {
     // Another program's text on X: Qt would wait for it on this thread and decode it, so it is
     // read here, as bytes, while the window goes on.
     if (!ours && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const qsizetype start = SelStart();
-        const qsizetype end = start + SelLength();
-        std::unique_ptr<TXSelectionRead> read = TXSelectionRead::Start(
-            mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", roomFor(end - start));
-        if (read) {
-            m_pasting.Start(std::move(read), [this, start, end](TMemoPasting::Outcome outcome,
-                                                                const QByteArray& text) {
-                RunReportingFailures([&] {
-                    if (outcome == TMemoPasting::Outcome::TooLarge)
-                        file_errors::ThrowTooLarge();
-                    if (outcome == TMemoPasting::Outcome::Done && !text.isEmpty()) {
-                        checkReplacementFits(end - start, text.size());
-                        replaceRange(start, end, text);
-                    }
-                });
-                emit PasteEnded();
-            });
-            return;
-        }
+        if (std::unique_ptr<TXSelectionRead> read = TXSelectionRead::Start(
+                mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", roomFor(SelLength())))
+            return StartPasteFrom(std::move(read));
     }
     pasteBytes(MemoRawBytes(clipboard->mimeData(mode)));
+}
+
+void TMemo::StartPasteFrom(std::unique_ptr<TForeignTextRead> read) {
+    const qsizetype start = SelStart();
+    const qsizetype end = start + SelLength();
+    m_pasting.Start(std::move(read), [this, start, end](QByteArrayView text) {
+        checkReplacementFits(end - start, text.size());
+        replaceRange(start, end, text);
+    });
 }
 
 void TMemo::pasteBytes(const QByteArray& bytes) {

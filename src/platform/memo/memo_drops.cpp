@@ -8,7 +8,6 @@
 #include "platform/memo/x_selection_read.h"
 #include "platform/operations/busy_gate.h"
 
-#include <QApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -47,36 +46,29 @@ void TMemo::dropEvent(QDropEvent* event) {
     QsciScintillaBase::dragLeaveEvent(&leave);
     const QPoint at = event->position().toPoint();
     const long position = sci(SCI_POSITIONFROMPOINT, static_cast<std::uintptr_t>(at.x()), at.y());
-    const auto insert = [this, event, position](const QByteArray& text) {
-        if (text.size() > Capacity() - TextLength()) {
-            QApplication::beep();
-            return;
-        }
+    // The dropped text is left selected, as Scintilla leaves it.
+    const auto place = [this, position](QByteArrayView text) {
+        checkReplacementFits(0, text.size());
         replaceRange(position, position, text);
-        // The dropped text is left selected, as Scintilla leaves it.
-        sci(SCI_SETSEL, static_cast<std::uintptr_t>(position), position + text.size());
-        event->acceptProposedAction();
+        SetSelection(position, text.size());
     };
     // Another program's drop on X: Qt would wait for its text on this thread, for as long as the
-    // source takes, so it is read as a paste is. The source learns the drop is over when this
-    // returns, and may then stop offering the text: the event loop runs here until it is read.
+    // source takes, so it is read as a paste is, here, before the source hears the drop is over.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (std::unique_ptr<TXSelectionRead> read = TXSelectionRead::Start(
-                "XdndSelection", Capacity() - TextLength(), dropped->formats())) {
-            m_pasting.Start(std::move(read),
-                            [&](TMemoPasting::Outcome outcome, const QByteArray& text) {
-                                if (outcome == TMemoPasting::Outcome::Done && !text.isEmpty())
-                                    insert(text);
-                                else if (outcome == TMemoPasting::Outcome::TooLarge)
-                                    QApplication::beep();
-                                emit PasteEnded();
-                            });
-            m_pasting.WaitForEnd();
+        if (std::unique_ptr<TXSelectionRead> read =
+                TXSelectionRead::Start("XdndSelection", roomFor(0), dropped->formats())) {
+            // The editor may be gone when the drop was not taken: nothing of it is touched.
+            if (m_pasting.Drop(std::move(read), place))
+                event->acceptProposedAction();
             return;
         }
     }
     bool rectangular = false;
-    insert(fromMimeData(dropped, rectangular));
+    const QByteArray text = fromMimeData(dropped, rectangular);
+    if (text.isEmpty())
+        return;
+    place(text);
+    event->acceptProposedAction();
 }
 
 QMimeData* TMemo::toMimeData(const QByteArray& text, bool rectangular) const {

@@ -1,144 +1,136 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/memo_pasting.h"
 
+#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/x_selection_read.h"
+#include "platform/memo/memo_held_text.h"
 
-#include <QApplication>
 #include <QEventLoop>
-#include <QKeyEvent>
-#include <QScrollBar>
-#include <QSizeGrip>
+#include <QPointer>
+#include <optional>
 
 namespace platform {
 namespace {
 
-// What a running paste holds the editor to: the wait cursor, the text read-only, and no input to
-// the window but Escape, which cancels the paste; painting, the wheel and the scroll bars, the
-// size grip, and moving and closing the window go on. The window's commands ask the command gate,
-// which the main form tells a paste is running (TMemo::IsPasting).
-class TPasteBusy final : public QObject {
-public:
-    TPasteBusy(TMemo& memo, TMemoPasting& pasting)
-        : m_memo(memo), m_pasting(pasting),
-          m_wasReadOnly(memo.SendScintilla(QsciScintillaBase::SCI_GETREADONLY) != 0) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        memo.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1);
-        qApp->installEventFilter(this);
-    }
-    ~TPasteBusy() override {
-        qApp->removeEventFilter(this);
-        m_memo.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, m_wasReadOnly ? 1UL : 0UL);
-        QApplication::restoreOverrideCursor();
-    }
-    TPasteBusy(const TPasteBusy&) = delete;
-    TPasteBusy& operator=(const TPasteBusy&) = delete;
+using ReadOutcome = TForeignTextRead::Outcome;
 
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && inWindow(receiver)) {
-                m_pasting.Cancel(); // deletes this: return at once
-                return true;
-            }
-            return inWindow(receiver);
-        case QEvent::Shortcut:
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            if (qobject_cast<QScrollBar*>(receiver) || qobject_cast<QSizeGrip*>(receiver))
-                return false;
-            return inWindow(receiver);
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return inWindow(receiver);
-        default:
-            return false;
-        }
+// The capacity's error, which a text that would not fit is refused with.
+std::exception_ptr capacityError() {
+    try {
+        file_errors::ThrowTooLarge();
+    } catch (...) {
+        return std::current_exception();
     }
-
-private:
-    bool inWindow(QObject* receiver) const {
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        return widget != nullptr && widget->window() == m_memo.window();
-    }
-
-    TMemo& m_memo;
-    TMemoPasting& m_pasting;
-    const bool m_wasReadOnly;
-};
+}
 
 } // namespace
 
-TMemoPasting::TMemoPasting(TMemo& memo) : m_memo(memo) {}
+// A running paste as its operation sees it: the read, the text held still until the read's text
+// may go in, and how it went once it has.
+class TMemoPasting::Work final : public TOperationWork {
+public:
+    Work(TMemo& memo, std::unique_ptr<TForeignTextRead> read, Place place, bool heldForDrop)
+        : m_read(std::move(read)), m_place(std::move(place)), m_still(std::in_place, memo),
+          m_heldForDrop(heldForDrop) {}
 
-TMemoPasting::~TMemoPasting() {
-    // The editor goes: nothing is told, nothing inserted.
-    m_ending = nullptr;
-    m_busy.reset();
-    m_read.reset();
-    if (m_waiting)
-        m_waiting->quit();
-}
+    bool Ended() const override {
+        return m_read->Result() != ReadOutcome::Running && !m_heldForDrop;
+    }
+    // Another program's text tells its size only once it has all come.
+    int Percent() const override { return 0; }
+    Cancel RequestCancel() override {
+        m_read->Cancel();
+        return Cancel::Ended;
+    }
+    TOutcome Conclude() override {
+        if (!m_placed)
+            PlaceText();
+        return *m_placed;
+    }
 
-void TMemoPasting::Start(std::unique_ptr<TXSelectionRead> read, Ending ending) {
-    Cancel();
-    m_outcome = Outcome::None;
-    m_read = std::move(read);
-    m_ending = std::move(ending);
-    m_busy = std::make_unique<TPasteBusy>(m_memo, *this);
-    connect(m_read.get(), &TXSelectionRead::Ended, this, [this] {
+    ReadOutcome ReadResult() const { return m_read->Result(); }
+    // Once the read has ended: puts its text in, or keeps why there is none. True when text
+    // went in.
+    bool PlaceText() {
+        m_still.reset(); // the editor takes the text only once it is no longer held
         switch (m_read->Result()) {
-        case TXSelectionRead::Outcome::Read:
-            return finish(Outcome::Done, m_read->TakeText());
-        case TXSelectionRead::Outcome::TooLarge:
-            return finish(Outcome::TooLarge, {});
-        case TXSelectionRead::Outcome::Running:
-        case TXSelectionRead::Outcome::Failed:
-        case TXSelectionRead::Outcome::Cancelled:
-            return finish(Outcome::Failed, {});
+        case ReadOutcome::Read:
+            return placeRead(m_read->TakeText());
+        case ReadOutcome::TooLarge:
+            m_placed = TOutcome::Refused(capacityError());
+            return false;
+        case ReadOutcome::Failed: // the other program's silence or refusal has nothing to tell
+            m_placed = TOutcome::Failed(nullptr);
+            return false;
+        case ReadOutcome::Running:
+        case ReadOutcome::Cancelled:
+            break;
         }
-    });
+        m_placed = TOutcome::Cancelled();
+        return false;
+    }
+    // The drop event has returned: the operation may end.
+    void LetEnd() { m_heldForDrop = false; }
+
+private:
+    bool placeRead(const QByteArray& text) {
+        m_placed = TOutcome::Done();
+        if (text.isEmpty())
+            return false;
+        try {
+            m_place(text);
+            return true;
+        } catch (const EOutOfResources&) {
+            m_placed = TOutcome::Refused(std::current_exception());
+        } catch (...) {
+            m_placed = TOutcome::Failed(std::current_exception());
+        }
+        return false;
+    }
+
+    std::unique_ptr<TForeignTextRead> m_read;
+    Place m_place;
+    std::optional<TTextHeldStill> m_still;
+    bool m_heldForDrop;
+    std::optional<TOutcome> m_placed;
+};
+
+TMemoPasting::TMemoPasting(TMemo& memo) : m_memo(memo), m_operation(&memo) {
+    QObject::connect(&m_operation, &TOperation::Ended, &memo, &TMemo::PasteEnded);
 }
 
-void TMemoPasting::Cancel() {
-    if (!m_read)
-        return;
-    m_read->Cancel();
-    finish(Outcome::Cancelled, {});
+TMemoPasting::~TMemoPasting() = default;
+
+void TMemoPasting::Start(std::unique_ptr<TForeignTextRead> read, Place place) {
+    m_operation.Start(std::make_unique<Work>(m_memo, std::move(read), std::move(place), false), {});
 }
 
-void TMemoPasting::finish(Outcome outcome, QByteArray text) {
-    // The read has freed what it held; it may be the one telling of its end, so it goes once
-    // that is over. The editor is writable again before the text goes in.
-    m_read.release()->deleteLater();
-    m_busy.reset();
-    m_outcome = outcome;
-    if (m_waiting)
-        m_waiting->quit();
-    if (Ending ending = std::move(m_ending))
-        ending(outcome, std::move(text));
-}
-
-void TMemoPasting::WaitForEnd() {
-    if (!m_read)
-        return;
-    const QPointer<TMemoPasting> alive(this);
-    QEventLoop loop;
-    m_waiting = &loop;
-    loop.exec();
-    if (!alive)
-        return;
-    m_waiting = nullptr;
-    // Leaving the program ends every event loop, this one too: the paste goes with it.
-    Cancel();
+bool TMemoPasting::Drop(std::unique_ptr<TForeignTextRead> read, Place place) {
+    // Both go with the paste, however it ends: neither is touched once gone.
+    const QPointer<TForeignTextRead> reading(read.get());
+    const QPointer<TMemo> alive(&m_memo);
+    m_operation.Start(std::make_unique<Work>(m_memo, std::move(read), std::move(place), true), {});
+    if (reading->Result() == ReadOutcome::Running) {
+        // Until the text is here, Escape ends the paste, or the editor goes.
+        QEventLoop loop;
+        QObject::connect(reading, &TForeignTextRead::Ended, &loop, &QEventLoop::quit);
+        QObject::connect(&m_operation, &TOperation::Ended, &loop, &QEventLoop::quit);
+        QObject::connect(&m_memo, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // A read alive is the running operation's: one work at a time, and the read goes with it.
+    if (!alive || !reading)
+        return false;
+    auto* running = static_cast<Work*>(m_operation.Work());
+    if (running->ReadResult() == ReadOutcome::Running) {
+        // Leaving the program ends every event loop, this one too: the paste goes with it.
+        m_operation.Cancel();
+        return false;
+    }
+    const bool placed = running->PlaceText();
+    running->LetEnd();
+    return placed;
 }
 
 } // namespace platform

@@ -1,54 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QEventLoop>
-#include <QObject>
-#include <QPointer>
+#include "platform/memo/foreign_text_read.h"
+#include "platform/operations/operation.h"
+
+#include <QByteArrayView>
 #include <functional>
 #include <memory>
 
 namespace platform {
 
 class TMemo;
-class TXSelectionRead;
 
-// A paste (or a drop) of another program's text that comes over X: it runs from Start until the
-// read ends or is cancelled, and ends with an outcome. While it runs the editor is busy (see
-// TPasteBusy in memo_pasting.cpp, the one place that says what busy means for a paste): the
-// text is read-only, the window takes no input but Escape, which cancels the paste.
-class TMemoPasting final : public QObject {
+// A paste, or a drop, of another program's text that has to wait for it, as an operation
+// (operations/operation.h) whose work is the read: the event loop drives it, and while it runs
+// the operation holds the busy gate and the text is read-only, so nothing can move what the
+// paste is to replace; Escape ends the paste at once with nothing inserted. Once the whole text is
+// there it goes in place, and the outcome says how the paste went: done; cancelled; failed, with
+// nothing to tell, when the other program refused, sent no text or fell silent; or refused, with
+// the capacity's error, when the text would take the editor past its capacity, which the read
+// sees as soon as it does, never holding more. The editor tells the end through PasteEnded.
+class TMemoPasting final {
 public:
-    enum class Outcome { None, Done, Cancelled, Failed, TooLarge };
-    // Given what an ended paste brings: the outcome and, when Done, the text (line breaks CR LF).
-    using Ending = std::function<void(Outcome, QByteArray)>;
+    // Puts a text read whole in place in the editor, or throws with the editor unchanged.
+    using Place = std::function<void(QByteArrayView text)>;
 
     explicit TMemoPasting(TMemo& memo);
-    ~TMemoPasting() override;
+    ~TMemoPasting();
     TMemoPasting(const TMemoPasting&) = delete;
     TMemoPasting& operator=(const TMemoPasting&) = delete;
 
-    // Runs `read` as the paste; `ending` hears how it ended, Cancel included.
-    void Start(std::unique_ptr<TXSelectionRead> read, Ending ending);
-    bool IsRunning() const { return m_read != nullptr; }
-    // How the last paste ended; None while one runs or before the first.
-    Outcome LastOutcome() const { return m_outcome; }
-    // Ends the running paste at once, nothing inserted.
-    void Cancel();
-    // Returns once the running paste has ended, the event loop running meanwhile: for a drop,
-    // whose source is told the drop is over as soon as the drop event returns. The editor may
-    // have gone meanwhile: the caller touches nothing of it afterwards.
-    void WaitForEnd();
+    // Starts the paste of what `read` brings; `place` puts it in.
+    void Start(std::unique_ptr<TForeignTextRead> read, Place place);
+    // The same for a drop, from inside the drop event: returns, the event loop running meanwhile,
+    // once the text is in place (true: the source may hear the drop was taken) or the paste is
+    // over without it (false). Qt tells the source the drop is finished as soon as the drop event
+    // returns, and the source may then stop offering its text, so the read cannot wait until
+    // after. The operation ends once the drop event has returned, so that no notice of its end
+    // (an error box) keeps the source waiting. The editor may have gone when this returns false:
+    // the caller then touches nothing of it.
+    bool Drop(std::unique_ptr<TForeignTextRead> read, Place place);
+
+    const TOperation& Operation() const { return m_operation; }
 
 private:
-    void finish(Outcome outcome, QByteArray text);
+    class Work;
+    Work* work() const;
 
     TMemo& m_memo;
-    std::unique_ptr<TXSelectionRead> m_read;
-    std::unique_ptr<QObject> m_busy;
-    Ending m_ending;
-    Outcome m_outcome = Outcome::None;
-    QPointer<QEventLoop> m_waiting; // while WaitForEnd waits
+    TOperation m_operation;
 };
 
 } // namespace platform

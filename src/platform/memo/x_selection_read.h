@@ -2,9 +2,9 @@
 #pragma once
 
 #include "editing/chunked_line_breaks.h"
+#include "platform/memo/foreign_text_read.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -25,12 +25,10 @@ namespace platform {
 // on its own, holding nothing, when the owner is silent for kSilence (no answer, no new piece),
 // refuses, or sends more than `room` bytes once its line breaks are CR LF; then Ended is
 // emitted, from the event loop.
-class TXSelectionRead final : public QObject {
+class TXSelectionRead final : public TForeignTextRead {
     Q_OBJECT
 
 public:
-    enum class Outcome { Running, Read, Failed, TooLarge, Cancelled };
-
     static constexpr int kSilenceMilliseconds = 2000;
 
     // Starts reading `selection` ("CLIPBOARD", "PRIMARY", "XdndSelection"). `offered` names the
@@ -42,14 +40,9 @@ public:
     TXSelectionRead(const TXSelectionRead&) = delete;
     TXSelectionRead& operator=(const TXSelectionRead&) = delete;
 
-    Outcome Result() const { return m_outcome; }
-    // The text read, once the outcome is Read.
-    QByteArray TakeText() { return std::move(m_text); }
-    // Ends the read at once, freeing what it read; Ended is not emitted.
-    void Cancel();
-
-signals:
-    void Ended();
+    Outcome Result() const override { return m_outcome; }
+    QByteArray TakeText() override { return std::move(m_text); }
+    void Cancel() override;
 
 private:
     struct Connection;
