@@ -243,6 +243,32 @@ private slots:
         QTest::keyClick(memo.get(), Qt::Key_Z);
         QCOMPARE(memo->Text(), kBefore.left(7) + "z" + kBefore.mid(10));
     }
+
+    // A drop waits for its text inside the drop event: Escape ends it there too, the drop not
+    // taken and nothing inserted.
+    void escapeEndsARunningDrop() {
+        Owner owner("XdndSelection", {Owner::Behaviour::Pieces, awkwardText(1024, 20), 1024,
+                                      std::chrono::milliseconds(500)});
+        QVERIFY(owner.Owns());
+        QSignalSpy ended(memo.get(), &TMemo::PasteEnded);
+        // The key comes from the event loop the drop event runs, once the text is on its way.
+        QTimer escape;
+        connect(&escape, &QTimer::timeout, memo.get(), [&] {
+            if (owner.SentBytes() == 0 || !memo->PasteOperation().IsRunning())
+                return;
+            escape.stop();
+            QTest::keyClick(memo.get(), Qt::Key_Escape);
+        });
+        escape.start(20);
+        const QPoint root = memo->viewport()->mapToGlobal(QPoint(1, 1));
+        owner.Drop(static_cast<xcb_window_t>(memo->window()->winId()),
+                   static_cast<int16_t>(root.x()), static_cast<int16_t>(root.y()));
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(memo->PasteOperation().Outcome().kind(), Outcome::Cancelled);
+        QTRY_COMPARE(owner.DropEnded(), Owner::DropEnd::NotTaken);
+        QCOMPARE(memo->Text(), kBefore);
+        QVERIFY(owner.SentBytes() < static_cast<std::size_t>(awkwardText(1024, 20).size()));
+    }
 };
 
 QTEST_MAIN(TestMemoForeignPaste)
