@@ -15,7 +15,20 @@ offer() {
         e2e_die "the $1 selection did not take $2"
 }
 
-# The diskette button, a name typed into the Save As dialog, and the keyboard back in the editor.
+# A paste reads another program's text while the window goes on, and commands wait for it to end:
+# waits until the editor's whole text is FILE's bytes (they are the bytes Copy then puts on the
+# clipboard in the editor's own format, which only the editor offers).
+wait_for_text() {
+    e2e_wait_for 30 text_is "$1" || e2e_log "  the editor's text never became that of $1"
+}
+text_is() {
+    e2e_key ctrl+a ctrl+c
+    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx 'application/x-cgi-editor-bytes' &&
+        xclip -selection clipboard -t application/x-cgi-editor-bytes -o 2>/dev/null | cmp -s - "$1"
+}
+
+# The diskette button, a name typed into the Save As dialog, the keyboard back in the editor, and
+# the file there.
 save_as() {
     e2e_click_main $((56 + 12)) $((5 + 12))
     e2e_wait_active "Save As" || e2e_die "the Save As dialog did not appear"
@@ -24,6 +37,8 @@ save_as() {
     e2e_key Return
     e2e_wait_for 10 e2e_window_gone "Save As"
     e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the keyboard did not come back after Save As"
+    # The dialog is gone before the save is over; the file appears whole, renamed into place.
+    e2e_wait_for 30 test -e "$E2E_WORK/$1" || e2e_die "Save As wrote no $1"
 }
 
 # A middle click at (X, Y) of the main window's client area.
@@ -42,6 +57,8 @@ e2e_start_editor
 printf 'A\0B\377\376\r\nx\ry\n\0' >"$E2E_WORK/clip.bin"
 offer clipboard "$E2E_WORK/clip.bin"
 e2e_key ctrl+a ctrl+v
+printf 'A\0B\377\376\r\nx\r\ny\r\n\0' >"$E2E_WORK/pasted.expected"
+wait_for_text "$E2E_WORK/pasted.expected"
 save_as pasted.cgi
 e2e_check "Paste keeps NUL and the bytes that are not UTF-8, with CR LF line breaks" \
     e2e_file_is "$E2E_WORK/pasted.cgi" 'A\0B\377\376\r\nx\r\ny\r\n\0'
@@ -51,6 +68,8 @@ e2e_key ctrl+a Delete
 offer primary "$E2E_WORK/primary.bin"
 # Below the last line of the empty editor: the paste goes to its start.
 middle_click_main 200 250
+printf 'P\0\377\376\r\nQ' >"$E2E_WORK/middle.expected"
+wait_for_text "$E2E_WORK/middle.expected"
 save_as middle.cgi
 e2e_check "a middle click keeps every byte of the primary selection" \
     e2e_file_is "$E2E_WORK/middle.cgi" 'P\0\377\376\r\nQ'
@@ -61,6 +80,7 @@ e2e_check "a middle click keeps every byte of the primary selection" \
 head -c 6000000 /dev/urandom | perl -0777 -pe 's/[\r\n]//g; s/(.{70})/$1\r\n/gs' >"$E2E_WORK/large.bin"
 offer clipboard "$E2E_WORK/large.bin"
 e2e_key ctrl+a ctrl+v
+wait_for_text "$E2E_WORK/large.bin"
 save_as large.cgi
 e2e_check "a text sent in pieces arrives whole and exact" \
     cmp -s "$E2E_WORK/large.cgi" "$E2E_WORK/large.bin"

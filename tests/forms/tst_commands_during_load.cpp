@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// While a load or a save runs, no command reaches the text it is about to replace or is writing,
-// from any window and by any route: the About box's keys, the find dialog's Find Next, a template
-// or toolbar button, a menu item, a menu key, F10, the editor's own clipboard keys, the middle
-// button and a dropped file. They are refused, not queued, and each works again once the
-// operation has ended.
+// While a load, a paste or a save runs, no command reaches the text it is about to replace or is
+// writing, from any window and by any route: the About box's keys, the find dialog's Find Next, a
+// template or toolbar button, a menu item, a menu key, F10, the editor's own clipboard keys, the
+// middle button and a dropped file. They are refused, not queued, and each works again once the
+// operation has ended. Escape ends a running paste, and the window tells what the paste's outcome
+// says, nothing more.
 #include "platform/controls/buttons.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/shell/application.h"
 #include "support/box_recorder.h"
 #include "support/file_bytes.h"
 #include "support/held_load.h"
+#include "support/held_paste.h"
 #include "support/held_save.h"
 #include "support/load_wait.h"
 #include "support/main_form_fixture.h"
@@ -27,7 +29,7 @@
 namespace {
 
 // The operations a command may come during.
-enum class Operation { Load, Save };
+enum class Operation { Load, Paste, Save };
 
 // The ways a command comes while an operation runs.
 enum class Command {
@@ -47,6 +49,9 @@ enum class Command {
 
 const QByteArray kOldText = "old: print here\r\n";
 const QByteArray kNewText = "new:\r\nprint there\r\n";
+// What another program's text, pasted over the selection "old", leaves.
+const QByteArray kPastedText("NEW\0\xff\r\n", 7);
+const QByteArray kTextAfterPaste = kPastedText + kOldText.mid(3);
 
 // Longer than the About box's forwarding waits for the main window before it opens the menu
 // anyway: a menu the key opens is visible by then.
@@ -56,6 +61,8 @@ constexpr int kMenuWaitMs = 1500;
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(platform::TForeignTextRead::Outcome)
+Q_DECLARE_METATYPE(platform::TOutcome::Kind)
 
 class TestCommandsDuringLoad : public test_support::MainFormFixture {
     Q_OBJECT
@@ -63,6 +70,7 @@ class TestCommandsDuringLoad : public test_support::MainFormFixture {
 private:
     std::shared_ptr<test_support::LoadGate> gate;
     std::optional<test_support::HeldSaves> heldSaves;
+    QPointer<test_support::THeldRead> heldRead;
     QTemporaryDir folder;
     QStringList dialogsSeen;
     test_support::BoxRecorder boxesSeen;
@@ -169,22 +177,73 @@ private:
         QApplication::sendEvent(memo->viewport(), &dropped);
     }
 
-    // Starts the operation and holds it in the middle of its work.
-    void startHeld(Operation operation) {
-        if (operation == Operation::Load) {
+    // Starts the operation and holds it in the middle of its work; false when it never got
+    // there.
+    [[nodiscard]] bool startHeld(Operation operation) {
+        switch (operation) {
+        case Operation::Load:
             memo->StartLoadFrom(test_support::HeldSource(kNewText, gate));
-        } else {
+            return gate->WaitReached();
+        case Operation::Paste:
+            startHeldPaste();
+            return running(operation);
+        case Operation::Save:
             heldSaves.emplace();
             gate = heldSaves->gate;
             memo->StartSaveText(folder.filePath(QStringLiteral("saved.cgi")));
+            return gate->WaitReached();
         }
+        return false;
+    }
+    void startHeldPaste() {
+        test_support::HeldPaste paste;
+        heldRead = paste.held;
+        memo->StartPasteFrom(std::move(paste.read));
+    }
+    // Lets the held operation go on to a good end.
+    void letEndWell(Operation operation) {
+        if (operation == Operation::Paste && heldRead)
+            heldRead->Finish(platform::TForeignTextRead::Outcome::Read, kPastedText);
+        gate->Open();
     }
     bool running(Operation operation) const {
-        return operation == Operation::Load ? memo->IsLoading() : memo->IsSaving();
+        switch (operation) {
+        case Operation::Load:
+            return memo->IsLoading();
+        case Operation::Paste:
+            return memo->PasteOperation().IsRunning();
+        case Operation::Save:
+            return memo->IsSaving();
+        }
+        return false;
     }
     // What the editor holds once the operation has ended well.
     static QByteArray textAfter(Operation operation) {
-        return operation == Operation::Load ? kNewText : kOldText;
+        switch (operation) {
+        case Operation::Load:
+            return kNewText;
+        case Operation::Paste:
+            return kTextAfterPaste;
+        case Operation::Save:
+            break;
+        }
+        return kOldText;
+    }
+    // The editor with a selection, the About box and the find dialog open beside it, the
+    // clipboard and the primary selection holding text to paste.
+    void setUpTheWindows() {
+        memo->SetText(kOldText);
+        memo->SetSelection(0, 3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        child<platform::TSpeedButton>("SpeedButton10")->click();
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox.get()));
+        child<QAction>("Find1")->trigger();
+        auto* find = child<platform::TFindDialog>("FindDialog1");
+        QVERIFY(QTest::qWaitForWindowExposed(find));
+        find->SetFindText(QStringLiteral("print"));
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Selection);
+        selectedBefore = memo->SelText();
     }
 
     // Whether the command did what it does.
@@ -232,6 +291,8 @@ private slots:
     }
     void cleanup() {
         qApp->removeEventFilter(this);
+        if (heldRead)
+            heldRead->Finish(platform::TForeignTextRead::Outcome::Failed);
         gate->Open();
         QVERIFY(test_support::WaitForOperations(*memo));
         heldSaves.reset();
@@ -255,7 +316,8 @@ private slots:
             {"the middle button in the editor", Command::MiddleClick},
             {"a file dropped on the editor", Command::DroppedFile}};
         for (const auto& [operation, name] :
-             {std::pair{Operation::Load, "load"}, std::pair{Operation::Save, "save"}}) {
+             {std::pair{Operation::Load, "load"}, std::pair{Operation::Paste, "paste"},
+              std::pair{Operation::Save, "save"}}) {
             for (const auto& [what, command] : commands)
                 QTest::addRow("%s: %s", name, what) << operation << command;
         }
@@ -266,21 +328,9 @@ private slots:
         if (command == Command::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
             QSKIP("no primary selection on this platform");
         // GIVEN the About box and the find dialog open beside an editor with a selection
-        memo->SetText(kOldText);
-        memo->SetSelection(0, 3);
-        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        child<platform::TSpeedButton>("SpeedButton10")->click();
-        QVERIFY(QTest::qWaitForWindowExposed(aboutBox.get()));
-        child<QAction>("Find1")->trigger();
-        auto* find = child<platform::TFindDialog>("FindDialog1");
-        QVERIFY(QTest::qWaitForWindowExposed(find));
-        find->SetFindText(QStringLiteral("print"));
-        if (QGuiApplication::clipboard()->supportsSelection())
-            QGuiApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Selection);
-        selectedBefore = memo->SelText();
+        setUpTheWindows();
         // AND the operation held in the middle of its work
-        startHeld(operation);
-        QVERIFY(gate->WaitReached());
+        QVERIFY(startHeld(operation));
         // WHEN the command is given during the operation
         give(command);
         // THEN it did nothing: no menu, no dialog, no box, the old text and selection as they were
@@ -295,7 +345,7 @@ private slots:
         QCOMPARE(memo->SelLength(), 3);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("pasted"));
         // AND once the operation has ended well, the same command works
-        gate->Open();
+        letEndWell(operation);
         QVERIFY(test_support::WaitForOperations(*memo));
         QCOMPARE(memo->Text(), textAfter(operation));
         if (operation == Operation::Save)
@@ -305,6 +355,61 @@ private slots:
         selectedBefore = memo->SelText();
         give(command);
         QTRY_VERIFY(worked(command));
+    }
+
+    // Escape in the window ends a running paste at once: the other program's text is let go, the
+    // editor is as it was and its own again, and there is nothing to tell.
+    void escapeEndsARunningPaste() {
+        setUpTheWindows();
+        startHeldPaste();
+        QVERIFY(memo->PasteOperation().IsRunning());
+        activate(form.get());
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QVERIFY(!memo->PasteOperation().IsRunning());
+        QCOMPARE(memo->PasteOperation().Outcome().kind(), platform::TOutcome::Kind::Cancelled);
+        QVERIFY(!heldRead);
+        QCOMPARE(memo->Text(), kOldText);
+        QCOMPARE(memo->SelStart(), 0);
+        QCOMPARE(memo->SelLength(), 3);
+        QCOMPARE(boxesSeen.texts(), QStringList());
+        QTest::keyClick(memo, Qt::Key_Z);
+        QCOMPARE(memo->Text(), "z" + kOldText.mid(3));
+    }
+
+    // However the other program's text comes, the window tells what the paste's outcome says:
+    // a paste refused over the capacity says why, one that got nothing tells nothing. The text
+    // that comes replaces the selection the paste began with, whatever was selected meanwhile.
+    void theWindowTellsThePastesOutcome_data() {
+        using ReadOutcome = platform::TForeignTextRead::Outcome;
+        using Kind = platform::TOutcome::Kind;
+        QTest::addColumn<ReadOutcome>("read");
+        QTest::addColumn<Kind>("outcome");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("the whole text")
+            << ReadOutcome::Read << Kind::Done << kTextAfterPaste << QStringList();
+        QTest::newRow("more than the editor can take")
+            << ReadOutcome::TooLarge << Kind::Refused << kOldText
+            << QStringList{QStringLiteral("Text exceeds memo capacity.")};
+        QTest::newRow("a program that sent nothing")
+            << ReadOutcome::Failed << Kind::Failed << kOldText << QStringList();
+    }
+    void theWindowTellsThePastesOutcome() {
+        QFETCH(platform::TForeignTextRead::Outcome, read);
+        QFETCH(platform::TOutcome::Kind, outcome);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, boxes);
+        // GIVEN a paste over the selection "old", running
+        setUpTheWindows();
+        startHeldPaste();
+        memo->SetSelection(5, 5);
+        // WHEN the other program's answer comes
+        heldRead->Finish(read, kPastedText);
+        QVERIFY(test_support::WaitForOperations(*memo));
+        // THEN the text, the outcome and the boxes are as it says
+        QCOMPARE(memo->PasteOperation().Outcome().kind(), outcome);
+        QCOMPARE(memo->Text(), text);
+        QCOMPARE(boxesSeen.texts(), boxes);
     }
 };
 

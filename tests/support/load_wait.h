@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Waiting for an operation the window started (File > Open, File > Save As) to end, with the
+// Waiting for an operation the window started (File > Open, Paste, File > Save As) to end, with the
 // event loop running so that the window shows its result, as it would for a user.
 
 #include "platform/memo/memo.h"
@@ -16,9 +16,13 @@ inline bool WaitForLoad(const platform::TMemo& memo, int milliseconds = 20000) {
     return QTest::qWaitFor([&memo] { return !memo.IsLoading(); }, milliseconds);
 }
 
-// The same for whichever operation a command started, a load or a save.
+// The same for whichever operation a command started, a load, a paste or a save.
 inline bool WaitForOperations(const platform::TMemo& memo, int milliseconds = 20000) {
-    return QTest::qWaitFor([&memo] { return !memo.IsLoading() && !memo.IsSaving(); }, milliseconds);
+    return QTest::qWaitFor(
+        [&memo] {
+            return !memo.IsLoading() && !memo.IsSaving() && !memo.PasteOperation().IsRunning();
+        },
+        milliseconds);
 }
 
 } // namespace test_support

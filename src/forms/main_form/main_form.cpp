@@ -99,6 +99,7 @@ void TForm1::bindHandlers() {
     BindNotice(ui->Memo1, &platform::TMemo::LoadEnded, this, &TForm1::Memo1LoadEnded);
     BindNotice(ui->Memo1, &platform::TMemo::SaveProgress, this, &TForm1::Memo1SaveProgress);
     BindNotice(ui->Memo1, &platform::TMemo::SaveEnded, this, &TForm1::Memo1SaveEnded);
+    BindNotice(ui->Memo1, &platform::TMemo::PasteEnded, this, &TForm1::Memo1PasteEnded);
     Bind(m_formDrops, &platform::TFileDrops::Dropped, this, &TForm1::FormDragDrop);
     Bind(m_memoDrops, &platform::TFileDrops::Dropped, this, &TForm1::Memo1DragDrop);
 
@@ -256,6 +257,12 @@ void TForm1::Paste1Click(QObject*) {
 
 void TForm1::SpeedButton7Click(QObject* Sender) {
     Paste1Click(Sender);
+}
+
+void TForm1::Memo1PasteEnded(QObject*) {
+    // Only a paste refused over the capacity, or one that failed for want of memory, has
+    // something to tell.
+    ui->Memo1->PasteOperation().Outcome().ThrowIfFailed();
 }
 
 void TForm1::Find1Click(QObject*) {

@@ -59,6 +59,9 @@ public:
     void SpeedButton6Click(QObject* Sender);
     void Paste1Click(QObject* Sender);
     void SpeedButton7Click(QObject* Sender);
+    // A paste, a middle click or a drop that waited for another program's text ended: its
+    // outcome says whether there is anything to tell.
+    void Memo1PasteEnded(QObject* Sender);
 
     // Find and Font
     void Find1Click(QObject* Sender);

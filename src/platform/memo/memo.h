@@ -7,6 +7,7 @@
 #include "platform/memo/memo_loading.h"
 #include "platform/memo/memo_match_mark.h"
 #include "platform/memo/memo_offers.h"
+#include "platform/memo/memo_pasting.h"
 #include "platform/memo/memo_saving.h"
 #include "platform/memo/memo_stream_selection.h"
 #include "platform/memo/memo_strike_out.h"
@@ -74,7 +75,20 @@ public:
 
     void CutSelection();
     void CopySelection();
+    // Replaces the selection (or inserts at the caret) with the clipboard's text, every byte as
+    // sent, line breaks made CR LF; refused while an operation runs. The editor's own text, and
+    // any text where Qt reads it (Wayland), goes in at once. Another program's text on X is read
+    // while the event loop runs, as the paste operation (PasteOperation): until it is all there
+    // the busy gate is held, Escape ends the paste and an owner silent for 2 s ends it too, with
+    // nothing inserted, and a text past the capacity is refused as soon as that shows. Then it
+    // replaces the selection the paste began with, and PasteEnded says the paste ended.
     void PasteText();
+    // The same paste of what `read` brings, in place of the selection as it is now.
+    void StartPasteFrom(std::unique_ptr<TForeignTextRead> read);
+    // The paste that waits for another program's text; its outcome says how the last one went:
+    // done, cancelled, failed with nothing to tell (the other program sent no text) or refused
+    // over the capacity with the error to show.
+    const TOperation& PasteOperation() const { return m_pasting.Operation(); }
 
     // Loads a whole script file with every line break made CR LF, and returns when it is there.
     // A text equal to the editor's is left alone (caret, selection and undo stay); any other
@@ -141,6 +155,8 @@ signals:
     // The same for a save started by StartSaveText.
     void SaveProgress(int percent);
     void SaveEnded();
+    // The paste that waited for another program's text ended: PasteOperation().Outcome() says how.
+    void PasteEnded();
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -179,6 +195,10 @@ private:
     void selectMatch(qsizetype start, qsizetype end);
     // The clipboard and the primary selection (memo_clipboard.cpp).
     void pasteFrom(QClipboard::Mode mode);
+    // Replaces the selection with bytes another program sent, line breaks as they came.
+    void pasteBytes(const QByteArray& bytes);
+    // What the text can still take where `replaced` bytes of it go.
+    qsizetype roomFor(qsizetype replaced) const { return m_capacity - TextLength() + replaced; }
     // Pastes the primary selection where the middle button is pressed; false for other events.
     bool middleClickPasted(QEvent* event);
     // Keys and events (memo.cpp).
@@ -208,6 +228,7 @@ private:
     TMemoStrikeOut m_strikeOut{*this};
     TMemoLoading m_loading{*this, [this](void* document) { showDocument(document); }};
     TMemoSaving m_saving{*this};
+    TMemoPasting m_pasting{*this};
     // Styles the text as Scintilla asks, cutting long lines into runs the position cache keeps.
     TLongLineStyles m_longLineStyles{this};
 };

@@ -7,7 +7,8 @@
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
-#include "platform/memo/x_selection_bytes.h"
+#include "platform/memo/x_selection_read.h"
+#include "platform/operations/busy_gate.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,16 +41,32 @@ void TMemo::PasteText() {
 }
 
 void TMemo::pasteFrom(QClipboard::Mode mode) {
+    // A paste is a command, refused while an operation runs.
+    if (!TBusyGate::IsOpen())
+        return;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    // Another program's text on X: Qt would hand it over decoded, so its bytes are read here.
     const bool ours =
         mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-    const auto utf8Target = [mode, ours]() -> std::optional<QByteArray> {
-        if (ours || QGuiApplication::platformName() != QLatin1String("xcb"))
-            return std::nullopt;
-        return XSelectionUtf8Bytes(mode);
-    };
-    const QByteArray bytes = MemoRawBytes(clipboard->mimeData(mode), utf8Target);
+    // Another program's text on X: Qt would wait for it on this thread and decode it, so it is
+    // read here, as bytes, while the window goes on.
+    if (!ours && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (std::unique_ptr<TXSelectionRead> read = TXSelectionRead::Start(
+                mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", roomFor(SelLength())))
+            return StartPasteFrom(std::move(read));
+    }
+    pasteBytes(MemoRawBytes(clipboard->mimeData(mode)));
+}
+
+void TMemo::StartPasteFrom(std::unique_ptr<TForeignTextRead> read) {
+    const qsizetype start = SelStart();
+    const qsizetype end = start + SelLength();
+    m_pasting.Start(std::move(read), [this, start, end](QByteArrayView text) {
+        checkReplacementFits(end - start, text.size());
+        replaceRange(start, end, text);
+    });
+}
+
+void TMemo::pasteBytes(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return;
     // Making the line breaks CR LF never shortens the text: a clipboard too large as it is

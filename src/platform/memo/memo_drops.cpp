@@ -5,10 +5,11 @@
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_mime.h"
+#include "platform/memo/x_selection_read.h"
 #include "platform/operations/busy_gate.h"
 
-#include <QApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <memory>
 
@@ -43,17 +44,30 @@ void TMemo::dropEvent(QDropEvent* event) {
     // Scintilla's drop caret goes as when the drag leaves.
     QDragLeaveEvent leave;
     QsciScintillaBase::dragLeaveEvent(&leave);
-    bool rectangular = false;
-    const QByteArray text = fromMimeData(dropped, rectangular);
-    if (text.size() > Capacity() - TextLength()) {
-        QApplication::beep();
-        return;
-    }
     const QPoint at = event->position().toPoint();
     const long position = sci(SCI_POSITIONFROMPOINT, static_cast<std::uintptr_t>(at.x()), at.y());
-    replaceRange(position, position, text);
     // The dropped text is left selected, as Scintilla leaves it.
-    sci(SCI_SETSEL, static_cast<std::uintptr_t>(position), position + text.size());
+    const auto place = [this, position](QByteArrayView text) {
+        checkReplacementFits(0, text.size());
+        replaceRange(position, position, text);
+        SetSelection(position, text.size());
+    };
+    // Another program's drop on X: Qt would wait for its text on this thread, for as long as the
+    // source takes, so it is read as a paste is, here, before the source hears the drop is over.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (std::unique_ptr<TXSelectionRead> read =
+                TXSelectionRead::Start("XdndSelection", roomFor(0), dropped->formats())) {
+            // The editor may be gone when the drop was not taken: nothing of it is touched.
+            if (m_pasting.Drop(std::move(read), place))
+                event->acceptProposedAction();
+            return;
+        }
+    }
+    bool rectangular = false;
+    const QByteArray text = fromMimeData(dropped, rectangular);
+    if (text.isEmpty())
+        return;
+    place(text);
     event->acceptProposedAction();
 }
 

@@ -162,21 +162,19 @@ bool MemoCarriesText(const QMimeData* data) {
            (data->hasFormat(kRawBytesMime) || data->hasFormat(kUtf8TextMime) || data->hasText());
 }
 
-QByteArray MemoRawBytes(const QMimeData* data,
-                        const std::function<std::optional<QByteArray>()>& utf8Target) {
+const QStringList& MemoExactTextFormats() {
+    static const QStringList formats{kRawBytesMime, kUtf8TextMime};
+    return formats;
+}
+
+QByteArray MemoRawBytes(const QMimeData* data) {
     if (!data)
         return {};
-    for (const QString& bytesFormat : {kRawBytesMime, kUtf8TextMime}) {
+    for (const QString& bytesFormat : MemoExactTextFormats()) {
         if (data->hasFormat(bytesFormat))
             return data->data(bytesFormat);
     }
-    if (!data->hasText())
-        return {};
-    if (utf8Target) {
-        if (std::optional<QByteArray> bytes = utf8Target())
-            return *std::move(bytes);
-    }
-    return data->text().toUtf8();
+    return data->hasText() ? data->text().toUtf8() : QByteArray();
 }
 
 } // namespace platform

@@ -5,7 +5,7 @@
 #include <QByteArrayView>
 #include <QMimeData>
 #include <QString>
-#include <functional>
+#include <QStringList>
 #include <optional>
 
 class QsciScintillaBase;
@@ -65,11 +65,12 @@ void FailOfferCopiesForTesting(bool fail);
 
 // Whether data carries text the editor can take.
 bool MemoCarriesText(const QMimeData* data);
-// The text data carries as bytes, line breaks as they are: the editor's exact bytes when it came
-// from the editor, else the bytes of the UTF-8 text other programs offer, so that NUL and bytes
-// that are not UTF-8 arrive as sent. `utf8Target` reads those bytes where Qt offers them only
-// decoded; text Qt decoded is the last resort.
-QByteArray MemoRawBytes(const QMimeData* data,
-                        const std::function<std::optional<QByteArray>()>& utf8Target = {});
+// The formats whose bytes are the text as sent, best first: the editor's exact bytes, then the
+// UTF-8 text other programs offer.
+const QStringList& MemoExactTextFormats();
+// The text data carries as bytes, line breaks as they are: those of the first exact format it
+// carries, so that NUL and bytes that are not UTF-8 arrive as sent; text Qt decoded is the last
+// resort. (Another program's text on X is read as bytes by TXSelectionRead, in the same order.)
+QByteArray MemoRawBytes(const QMimeData* data);
 
 } // namespace platform

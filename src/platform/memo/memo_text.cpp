@@ -181,9 +181,10 @@ void TMemo::showDocument(void* document) {
     setUpdatesEnabled(true);
 }
 
-// The capacity holds for every way the text grows. A paste or a replacement that would take the
-// text past it is refused as a whole, with the editor unchanged; typing, an input method or a
-// drop at the capacity is refused with a beep, as an edit control does when full.
+// The capacity holds for every way the text grows. A paste, a drop from another program or a
+// replacement that would take the text past it is refused as a whole, with the editor unchanged;
+// typing, an input method or a drag within the editor at the capacity is refused with a beep, as
+// an edit control does when full.
 void TMemo::checkReplacementFits(qsizetype replaced, qsizetype inserted) const {
     if (inserted - replaced > m_capacity - TextLength())
         file_errors::ThrowTooLarge();

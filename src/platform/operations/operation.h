@@ -23,7 +23,8 @@ public:
     enum class Kind {
         Done,      // the work is complete
         Cancelled, // stopped at the user's request, everything as it was before
-        Failed,    // stopped by the error it carries
+        Failed,    // stopped by the error it carries, or by none worth telling (another program
+                   // that never sent its text)
         Refused    // the result would not fit (the capacity, the memory): the error says which
     };
 
@@ -36,7 +37,8 @@ public:
     bool IsDone() const { return m_kind == Kind::Done; }
     bool IsCancelled() const { return m_kind == Kind::Cancelled; }
     std::exception_ptr Error() const { return m_error; }
-    // Throws the error of a failed or refused operation, for the error box; nothing otherwise.
+    // Throws the error of a failed or refused operation, for the error box; nothing otherwise, nor
+    // for a failure without an error.
     void ThrowIfFailed() const;
 
 private:
@@ -67,7 +69,7 @@ public:
     virtual TOutcome Conclude() = 0;
 };
 
-// One long operation the user waits on (a load, a save): Idle, Running or Finished with an
+// One long operation the user waits on (a load, a paste, a save): Idle, Running or Finished with an
 // outcome. While it runs it holds the busy gate over its window, so every command is refused and
 // Escape asks it to cancel; the window paints, scrolls, moves and closes meanwhile. One that
 // lasts longer than a moment tells its progress through Progress, and every end, the cancelled
