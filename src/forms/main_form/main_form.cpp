@@ -16,7 +16,7 @@
 #include "platform/shell/bind.h"
 #include "platform/shell/command_gate.h"
 #include "platform/shell/file_drops.h"
-#include "platform/shell/leftover_backups.h"
+#include "platform/shell/leftover_files.h"
 #include "platform/shell/show_message.h"
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
@@ -152,7 +152,7 @@ void TForm1::Memo1LoadEnded(QObject*) {
     // A cancelled load has already let go of its file: there is nothing opened to tell about.
     if (ui->Memo1->IsLoading()) {
         ui->Memo1->FinishLoad();
-        platform::TellLeftoverBackups(ui->Memo1->LoadFileName());
+        platform::TellLeftoverFiles(ui->Memo1->LoadFileName());
     }
 }
 
@@ -173,16 +173,16 @@ void TForm1::Memo1DragDrop(QObject*) {
 
 void TForm1::SaveAs1Click(QObject*) {
     if (SaveDialog1->Execute())
-        saveTextTellingBackups();
+        saveTextTellingLeftovers();
 }
 
 void TForm1::SpeedButton3Click(QObject* Sender) {
     SaveAs1Click(Sender);
 }
 
-void TForm1::saveTextTellingBackups() {
+void TForm1::saveTextTellingLeftovers() {
     platform::TApplication::Guard([this] { ui->Memo1->SaveText(SaveDialog1->FileName()); });
-    platform::TellLeftoverBackups(SaveDialog1->FileName());
+    platform::TellLeftoverFiles(SaveDialog1->FileName());
 }
 
 void TForm1::ExitProgram1Click(QObject*) {

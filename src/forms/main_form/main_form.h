@@ -76,8 +76,8 @@ private:
     void createDialogs();
     void bindHandlers();
     // Saves the text under the name the save dialog took; whether or not that worked (a failure
-    // shown first), tells of backups that saves of the file which never ended left behind.
-    void saveTextTellingBackups();
+    // shown first), tells of the files that saves of it which never ended left behind.
+    void saveTextTellingLeftovers();
 
     std::unique_ptr<Ui::TForm1> ui;
     platform::TOpenDialog* OpenDialog1 = nullptr;
