@@ -204,6 +204,11 @@ TEST_P(SaveInPlaceKilled, FileOrItsBackupIsAlwaysWhole) {
     for (int trial = 0; trial < kTrials; ++trial) {
         progress->started = 0;
         progress->finished = 0;
+        // What the file holds as this trial's saves begin, read from the disk.
+        const std::string start = ReadBytes(scene_.script);
+        ASSERT_TRUE(start == versions[0].toStdString() || start == versions[1].toStdString())
+            << "trial " << trial << " begins with a torn file";
+        onDisk = start == versions[1].toStdString() ? 1 : 0;
         const int next = 1 - onDisk;
         const pid_t saver = Fork([&] {
             for (long save = 0;; ++save) {
@@ -254,7 +259,7 @@ TEST_P(SaveInPlaceKilled, FileOrItsBackupIsAlwaysWhole) {
         // Whatever the moment, a file named as a whole backup holds the old version exactly.
         for (const std::string& backup : backups) {
             if (!IsUnfinishedBackupName(std::filesystem::path(backup).filename().string())) {
-                ASSERT_EQ(ReadBytes(backup), versions[versionAfter(finished)].toStdString())
+                ASSERT_TRUE(ReadBytes(backup) == versions[versionAfter(finished)].toStdString())
                     << "trial " << trial << ": " << backup << " is not the old version";
             }
         }
