@@ -236,6 +236,26 @@ Qts weitere Optionen (-platform, -display, ...) werden ebenfalls angenommen.
         <translation>Sicherungen, die unterbrochene Speichervorgänge von %1 hinterlassen haben, sind vorhanden:
 %2Jede enthält die Bytes der Datei von vor ihrem Speichern; kopieren Sie die gewünschte über die Datei, um sie zurückzuerhalten, oder löschen Sie sie.</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>Eine unfertige Sicherung, die ein unterbrochenes Speichern von %1 hinterlassen hat, ist vorhanden: %2. Dieses Speichern endete, bevor es die Datei änderte, und die Kopie ist womöglich unvollständig: kopieren Sie sie nicht über die Datei. Sie kann gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>Unfertige Sicherungen, die unterbrochene Speichervorgänge von %1 hinterlassen haben, sind vorhanden:
+%2Diese Speichervorgänge endeten, bevor sie die Datei änderten, und die Kopien sind womöglich unvollständig: kopieren Sie sie nicht über die Datei. Sie können gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>Eine neue Datei, die ein unterbrochenes Speichern von %1 hinterlassen hat, ist vorhanden: %2. Sie enthält den Text, den dieses Speichern schrieb, womöglich nur einen Teil davon; dieses Speichern hat die Datei nicht geändert. Sehen Sie sie sich an, dann behalten oder löschen Sie sie.</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>Neue Dateien, die unterbrochene Speichervorgänge von %1 hinterlassen haben, sind vorhanden:
+%2Jede enthält den Text, den ihr Speichern schrieb, womöglich nur einen Teil davon; diese Speichervorgänge haben die Datei nicht geändert. Sehen Sie sie sich an, dann behalten oder löschen Sie sie.</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

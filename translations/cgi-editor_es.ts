@@ -236,6 +236,26 @@ También se aceptan las demás opciones de Qt (-platform, -display, ...).
         <translation>Existen copias de seguridad dejadas por guardados interrumpidos de %1:
 %2Cada una contiene los bytes del archivo de antes de su guardado; copie la que desee sobre el archivo para recuperarlos, o elimínelas.</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>Existe una copia de seguridad sin terminar dejada por un guardado interrumpido de %1: %2. Ese guardado se detuvo antes de cambiar el archivo, y la copia puede estar incompleta: no la copie sobre el archivo. Se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>Existen copias de seguridad sin terminar dejadas por guardados interrumpidos de %1:
+%2Esos guardados se detuvieron antes de cambiar el archivo, y las copias pueden estar incompletas: no las copie sobre el archivo. Se pueden eliminar.</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>Existe un archivo nuevo dejado por un guardado interrumpido de %1: %2. Contiene el texto que ese guardado estaba escribiendo, quizá solo una parte; ese guardado no cambió el archivo. Revíselo y después consérvelo o elimínelo.</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>Existen archivos nuevos dejados por guardados interrumpidos de %1:
+%2Cada uno contiene el texto que su guardado estaba escribiendo, quizá solo una parte; esos guardados no cambiaron el archivo. Revíselos y después consérvelos o elimínelos.</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

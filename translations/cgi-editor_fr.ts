@@ -236,6 +236,26 @@ Les autres options de Qt (-platform, -display, ...) sont aussi acceptées.
         <translation>Des sauvegardes laissées par des enregistrements interrompus de %1 existent :
 %2Chacune contient les octets du fichier d&apos;avant son enregistrement ; copiez celle que vous voulez par-dessus le fichier pour les récupérer, ou supprimez-les.</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>Une sauvegarde inachevée laissée par un enregistrement interrompu de %1 existe : %2. Cet enregistrement s&apos;est arrêté avant de modifier le fichier, et la copie peut être incomplète : ne la copiez pas par-dessus le fichier. Elle peut être supprimée.</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>Des sauvegardes inachevées laissées par des enregistrements interrompus de %1 existent :
+%2Ces enregistrements se sont arrêtés avant de modifier le fichier, et les copies peuvent être incomplètes : ne les copiez pas par-dessus le fichier. Elles peuvent être supprimées.</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>Un nouveau fichier laissé par un enregistrement interrompu de %1 existe : %2. Il contient le texte que cet enregistrement écrivait, peut-être en partie seulement ; cet enregistrement n&apos;a pas modifié le fichier. Examinez-le, puis gardez-le ou supprimez-le.</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>De nouveaux fichiers laissés par des enregistrements interrompus de %1 existent :
+%2Chacun contient le texte que son enregistrement écrivait, peut-être en partie seulement ; ces enregistrements n&apos;ont pas modifié le fichier. Examinez-les, puis gardez-les ou supprimez-les.</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

@@ -235,6 +235,26 @@ Sono accettate anche le altre opzioni di Qt (-platform, -display, ...).
         <translation>Esistono backup lasciati da salvataggi interrotti di %1:
 %2Ognuno contiene i byte del file di prima del suo salvataggio; copia quello che vuoi sopra il file per recuperarli, oppure eliminali.</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>Esiste un backup incompiuto lasciato da un salvataggio interrotto di %1: %2. Quel salvataggio si è fermato prima di modificare il file, e la copia può essere incompleta: non copiarla sopra il file. Si può eliminare.</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>Esistono backup incompiuti lasciati da salvataggi interrotti di %1:
+%2Quei salvataggi si sono fermati prima di modificare il file, e le copie possono essere incomplete: non copiarle sopra il file. Si possono eliminare.</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>Esiste un nuovo file lasciato da un salvataggio interrotto di %1: %2. Contiene il testo che quel salvataggio stava scrivendo, forse solo in parte; quel salvataggio non ha modificato il file. Esaminalo, poi tienilo o eliminalo.</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>Esistono nuovi file lasciati da salvataggi interrotti di %1:
+%2Ognuno contiene il testo che il suo salvataggio stava scrivendo, forse solo in parte; quei salvataggi non hanno modificato il file. Esaminali, poi tienili o eliminali.</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

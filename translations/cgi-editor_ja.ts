@@ -236,6 +236,26 @@ Qt のその他のオプション (-platform、-display など) も使えます�
         <translation>%1 の中断された保存によるバックアップが複数あります:
 %2それぞれ、その保存より前のファイルのバイトを保持しています。必要なものをファイルに上書きコピーすれば元に戻せます。不要なら削除してください。</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>%1 の中断された保存による未完成のバックアップがあります: %2。その保存はファイルを変更する前に止まっており、このコピーは不完全かもしれません。ファイルに上書きコピーしないでください。削除してかまいません。</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>%1 の中断された保存による未完成のバックアップがあります:
+%2それらの保存はファイルを変更する前に止まっており、これらのコピーは不完全かもしれません。ファイルに上書きコピーしないでください。削除してかまいません。</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>%1 の中断された保存による新しいファイルがあります: %2。その保存が書き込んでいたテキストを保持していますが、一部だけかもしれません。その保存はファイルを変更していません。内容を確認してから、残すか削除してください。</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>%1 の中断された保存による新しいファイルがあります:
+%2それぞれ、その保存が書き込んでいたテキストを保持していますが、一部だけかもしれません。それらの保存はファイルを変更していません。内容を確認してから、残すか削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

@@ -236,6 +236,26 @@ As demais opções do Qt (-platform, -display, ...) também são aceitas.
         <translation>Existem backups deixados por salvamentos interrompidos de %1:
 %2Cada um contém os bytes do arquivo de antes do seu salvamento; copie o que desejar sobre o arquivo para recuperá-los, ou exclua-os.</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>Existe um backup inacabado deixado por um salvamento interrompido de %1: %2. Esse salvamento parou antes de alterar o arquivo, e a cópia pode estar incompleta: não a copie sobre o arquivo. Ela pode ser excluída.</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>Existem backups inacabados deixados por salvamentos interrompidos de %1:
+%2Esses salvamentos pararam antes de alterar o arquivo, e as cópias podem estar incompletas: não as copie sobre o arquivo. Elas podem ser excluídas.</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>Existe um arquivo novo deixado por um salvamento interrompido de %1: %2. Ele contém o texto que esse salvamento estava gravando, talvez só parte dele; esse salvamento não alterou o arquivo. Examine-o e depois mantenha-o ou exclua-o.</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>Existem arquivos novos deixados por salvamentos interrompidos de %1:
+%2Cada um contém o texto que seu salvamento estava gravando, talvez só parte dele; esses salvamentos não alteraram o arquivo. Examine-os e depois mantenha-os ou exclua-os.</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

@@ -236,6 +236,26 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
         <translation>Существуют резервные копии, оставленные прерванными сохранениями %1:
 %2В каждой байты файла до её сохранения; скопируйте нужную поверх файла, чтобы вернуть их, или удалите их.</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>Существует незавершённая резервная копия, оставленная прерванным сохранением %1: %2. Это сохранение остановилось до того, как изменило файл, и копия может быть неполной: не копируйте её поверх файла. Её можно удалить.</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>Существуют незавершённые резервные копии, оставленные прерванными сохранениями %1:
+%2Эти сохранения остановились до того, как изменили файл, и копии могут быть неполными: не копируйте их поверх файла. Их можно удалить.</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>Существует новый файл, оставленный прерванным сохранением %1: %2. В нём текст, который записывало это сохранение, возможно, лишь его часть; это сохранение не изменило файл. Просмотрите его, затем оставьте или удалите.</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>Существуют новые файлы, оставленные прерванными сохранениями %1:
+%2В каждом текст, который записывало его сохранение, возможно, лишь его часть; эти сохранения не изменили файл. Просмотрите их, затем оставьте или удалите.</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

@@ -235,6 +235,26 @@ Qt&apos;s other options (-platform, -display, ...) are accepted too.
         <translation>存在 %1 的中断保存留下的多个备份：
 %2每个都保存着其保存之前的文件字节；将需要的那个复制覆盖该文件即可恢复，或将它们删除。</translation>
     </message>
+    <message>
+        <source>An unfinished backup left by an interrupted save of %1 exists: %2. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted.</source>
+        <translation>存在 %1 的一次中断保存留下的未完成备份：%2。该次保存在修改文件之前就已停止，这份副本可能不完整：请不要将其复制覆盖该文件。可以将其删除。</translation>
+    </message>
+    <message>
+        <source>Unfinished backups left by interrupted saves of %1 exist:
+%2Those saves stopped before they changed the file, and the copies may be incomplete: do not copy them over the file. They can be deleted.</source>
+        <translation>存在 %1 的多次中断保存留下的未完成备份：
+%2这些保存在修改文件之前就已停止，这些副本可能不完整：请不要将其复制覆盖该文件。可以将其删除。</translation>
+    </message>
+    <message>
+        <source>A new file left by an interrupted save of %1 exists: %2. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it.</source>
+        <translation>存在 %1 的一次中断保存留下的新文件：%2。它保存着该次保存正在写入的文本，可能只是其中一部分；该次保存没有修改该文件。请查看它，然后保留或删除。</translation>
+    </message>
+    <message>
+        <source>New files left by interrupted saves of %1 exist:
+%2Each holds the text its save was writing, perhaps only part of it; those saves did not change the file. Look at them, then keep them or delete them.</source>
+        <translation>存在 %1 的多次中断保存留下的新文件：
+%2每个都保存着其保存正在写入的文本，可能只是其中一部分；这些保存没有修改该文件。请查看它们，然后保留或删除。</translation>
+    </message>
 </context>
 <context>
     <name>platform::TApplication</name>

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backups of saves in place: which of them a later open or save is told about, where a
-// backup goes when someone else holds every name beside the file, and names as long as a file
-// name may be.
+// backup goes when someone else holds every name beside the file, where the state folder is, and
+// names as long as a file name may be.
+#include "platform/files/file_backup.h"
 #include "platform/files/files.h"
 #include "support/files_test_support.h"
 
 #include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -381,5 +383,111 @@ INSTANTIATE_TEST_SUITE_P(Rows, LongNames, testing::ValuesIn(kLongNameCases),
                          [](const testing::TestParamInfo<LongNameCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// The names a backup has beside a file, while it is written and once it is whole, at the lengths
+// where they are cut: hidden at every length, at most a file name long, uncut while they fit, and
+// apart for different files.
+struct HiddenNameCase {
+    const char* name;
+    std::string stage; // what the name says after the program's name
+};
+
+void PrintTo(const HiddenNameCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BackupNamesBeside : public testing::TestWithParam<HiddenNameCase> {};
+
+TEST_P(BackupNamesBeside, StayHiddenAndFitAtEveryLength) {
+    const std::string suffix = "." + Program() + "-" + GetParam().stage;
+    const std::size_t fits = kNameMax - 1 - suffix.size();
+    const auto nameOf = [&](const std::string& leaf, int attempt) {
+        const QByteArray target = QByteArray::fromStdString("/folder/" + leaf);
+        const QByteArray name =
+            GetParam().stage == "backup"
+                ? platform::files::BackupName(target, "/folder", true, attempt)
+                : platform::files::UnfinishedBackupName(target, "/folder", true, attempt);
+        EXPECT_TRUE(name.startsWith("/folder/")) << name.toStdString();
+        return name.mid(8).toStdString();
+    };
+    for (const std::size_t length : {fits - 1, fits, fits + 1, kNameMax - 1, kNameMax}) {
+        const std::string leaf(length, 'n');
+        for (const int attempt : {0, 1, 99}) {
+            const std::string name = nameOf(leaf, attempt);
+            EXPECT_EQ(name.front(), '.') << length << " bytes, attempt " << attempt;
+            EXPECT_LE(name.size(), kNameMax) << length << " bytes, attempt " << attempt;
+            const std::string number = attempt == 0 ? "" : "-" + std::to_string(attempt);
+            EXPECT_EQ(name.substr(name.size() - suffix.size() - number.size()), suffix + number);
+            if (length + number.size() <= fits) {
+                EXPECT_EQ(name, "." + leaf + suffix + number) << "cut though it fits";
+            } else {
+                EXPECT_EQ(name.size(), kNameMax) << "cut more than needed";
+            }
+        }
+        EXPECT_NE(nameOf(leaf, 0), nameOf(leaf, 1));
+    }
+    // Two names cut to the same end are still told apart.
+    EXPECT_NE(nameOf("a" + std::string(kNameMax - 1, 'n'), 0),
+              nameOf("b" + std::string(kNameMax - 1, 'n'), 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BackupNamesBeside,
+                         testing::Values(HiddenNameCase{"Whole", "backup"},
+                                         HiddenNameCase{"Unfinished", "unfinished-backup"}),
+                         [](const testing::TestParamInfo<HiddenNameCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// Sets an environment variable, or removes it, for as long as it lives.
+class EnvironmentAt {
+public:
+    EnvironmentAt(const char* name, const char* value) : m_name(name) {
+        if (const char* previous = std::getenv(name)) {
+            m_previous = previous;
+        }
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~EnvironmentAt() {
+        if (m_previous) {
+            ::setenv(m_name, m_previous->c_str(), 1);
+        } else {
+            ::unsetenv(m_name);
+        }
+    }
+    EnvironmentAt(const EnvironmentAt&) = delete;
+    EnvironmentAt& operator=(const EnvironmentAt&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_previous;
+};
+
+// A relative $XDG_STATE_HOME (here "state", taken from the current folder) is to be ignored:
+// the state folder is the default one under $HOME, for saves and for the lookup alike.
+TEST(StateFolder, ARelativeStateHomeIsIgnored) {
+    BackupScene scene;
+    ScratchFolder& folder = scene.Folder();
+    const std::string home = RealPath(folder.MakeFolder("home"));
+    const EnvironmentAt homeAt("HOME", home.c_str());
+    const EnvironmentAt relative("XDG_STATE_HOME", "state");
+    char previous[PATH_MAX];
+    Check(::getcwd(previous, sizeof previous) != nullptr && ::chdir(folder.Root().c_str()) == 0,
+          "chdir");
+    const std::string file = scene.Path(kLeaf);
+    WriteBytes(file, kNew);
+    const std::string defaultState = home + "/.local/state/" + Program();
+    const std::string relativeState = scene.MakeProgramState(); // ./state/PROGRAM
+    WriteBytes(StateName(relativeState, file, 0), kOld, 0600);
+
+    EXPECT_EQ(platform::files::StateFolder().toStdString(), defaultState);
+    EXPECT_EQ(LinkStat(defaultState).st_mode & 07777, 0700u);
+    WriteBytes(StateName(defaultState, file, 0), kOld, 0600);
+    EXPECT_EQ(LeftoverBackupsOf(file), std::vector<std::string>{StateName(defaultState, file, 0)});
+    Check(::chdir(previous) == 0, "chdir back");
+}
 
 } // namespace

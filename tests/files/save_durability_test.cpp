@@ -208,6 +208,9 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     static auto* const real = Next<int(int, const char*, int, const char*, unsigned)>("renameat2");
     struct stat info {};
     const bool known = ::fstatat(fromFolder, from, &info, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!g_faults.empty() && Injected(Call::Rename, known ? info.st_ino : 0)) {
+        return -1;
+    }
     const int result = real(fromFolder, from, toFolder, to, flags);
     if (result == 0 && known) {
         Record(Call::Rename, info.st_ino, to);
@@ -222,6 +225,17 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
         struct stat info {};
         if (::fstatat(toFolder, to, &info, AT_SYMLINK_NOFOLLOW) == 0) {
             Record(Call::Link, info.st_ino, to);
+        }
+    }
+    return result;
+}
+
+int link(const char* from, const char* to) {
+    static auto* const real = Next<int(const char*, const char*)>("link");
+    const int result = real(from, to);
+    if (result == 0) {
+        if (const std::optional<ino_t> inode = InodeOf(to, false)) {
+            Record(Call::Link, *inode, to);
         }
     }
     return result;
@@ -497,7 +511,9 @@ TEST(ReplacingSave, SetGidBitTheNewFileCannotHaveSendsTheSaveInPlace) {
 struct FailedInPlace {
     const char* name;
     std::function<std::vector<Fault>(ino_t file)> faults;
-    bool oldBytesPutBack; // false: they could not be, and their backup stays
+    bool oldBytesPutBack;     // false: they could not be, and their backup stays
+    bool endsInAHole = false; // the old file ends in a megabyte of hole
+    bool longerText = true;   // room is reserved for the new text before the backup is made
 };
 
 void PrintTo(const FailedInPlace& row, std::ostream* out) {
@@ -525,6 +541,21 @@ const FailedInPlace kFailedInPlace[] = {
          return std::vector<Fault>{Fault{Call::Write, file, ENOSPC}};
      },
      false},
+    {"WriteFailsOnAFileEndingInAHole",
+     [](ino_t file) {
+         return std::vector<Fault>{Fault{Call::Write, file, ENOSPC, 1}};
+     },
+     true, true, false},
+    {"WriteOfALongerTextFailsOnAFileEndingInAHole",
+     [](ino_t file) {
+         return std::vector<Fault>{Fault{Call::Write, file, ENOSPC, 1}};
+     },
+     true, true, true},
+    {"WriteFailsAndSoDoesPuttingBackAFileEndingInAHole",
+     [](ino_t file) {
+         return std::vector<Fault>{Fault{Call::Write, file, ENOSPC}};
+     },
+     false, true, false},
 };
 
 class FailedInPlaceSave : public testing::TestWithParam<FailedInPlace> {};
@@ -535,17 +566,22 @@ TEST_P(FailedInPlaceSave, LeavesTheFileAsItWasOrItsBackup) {
     const FailedInPlace& row = GetParam();
     ScratchFolder folder;
     const std::string target = folder.Path("script.cgi");
+    const std::string old = row.endsInAHole ? kOld + std::string(1 << 20, '\0') : kOld;
     WriteBytes(target, kOld, 0755);
+    Check(::truncate(target.c_str(), static_cast<off_t>(old.size())) == 0, "truncate");
     Check(::link(target.c_str(), folder.Path("other.cgi").c_str()) == 0, "link");
     const struct timespec times[2] = {{1000000000, 123456789}, {1000000000, 987654321}};
     Check(::utimensat(AT_FDCWD, target.c_str(), times, 0) == 0, "utimensat");
     const struct stat before = LinkStat(target);
     const FolderState folderBefore = SnapshotOf(folder.Root());
-    const std::string longer(3 * kOld.size(), 'n'); // room is reserved for it first
+    // Room is reserved for a longer text first, past the file's end only: reserved blocks in its
+    // holes would be copied as data. A shorter text reserves nothing, so the backup of a file
+    // ending in a hole must make that hole itself.
+    const std::string text(row.longerText ? 3 * old.size() : kOld.size(), 'n');
 
     {
         const Faults injected(row.faults(before.st_ino));
-        ASSERT_EQ(RecordedSave(target, longer), Outcome::WriteError);
+        ASSERT_EQ(RecordedSave(target, text), Outcome::WriteError);
     }
 
     const struct stat after = LinkStat(target);
@@ -553,16 +589,22 @@ TEST_P(FailedInPlaceSave, LeavesTheFileAsItWasOrItsBackup) {
         const std::vector<std::string> backups = LeftoverBackupsOf(target);
         ASSERT_EQ(backups.size(), 1u) << "the old bytes' last copy is gone:\n"
                                       << Describe(g_events);
-        EXPECT_EQ(ReadBytes(backups.front()), kOld);
+        EXPECT_TRUE(ReadBytes(backups.front()) == old) << "the backup is not the old bytes";
         return;
     }
-    EXPECT_EQ(ReadBytes(target), kOld);
+    EXPECT_TRUE(ReadBytes(target) == old) << "the old bytes did not come back";
     EXPECT_EQ(after.st_size, before.st_size);
-    EXPECT_EQ(after.st_blocks, before.st_blocks) << "room reserved past the end was left";
+    if (row.endsInAHole) {
+        // The hole is still a hole; the file system may count a block more for its map.
+        EXPECT_LT(after.st_blocks * 512, static_cast<blkcnt_t>(old.size() / 2))
+            << "the hole was filled";
+    } else {
+        EXPECT_EQ(after.st_blocks, before.st_blocks) << "room reserved past the end was left";
+    }
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     EXPECT_EQ(SnapshotOf(folder.Root()), folderBefore) << "a backup was left";
-    EXPECT_EQ(LeftoverBackupsOf(target), std::vector<std::string>{});
+    EXPECT_EQ(EveryLeftoverOf(target), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FailedInPlaceSave, testing::ValuesIn(kFailedInPlace),
@@ -570,9 +612,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, FailedInPlaceSave, testing::ValuesIn(kFailedInPla
                              return std::string(row.param.name);
                          });
 
-// A hard-linked file is rewritten in place: whole backup synced, with its name, before the file
-// changes; the file synced before the backup is removed.
-TEST(InPlaceSave, SyncsItsBackupBeforeTheFileChangesAndTheFileBeforeTheBackupGoes) {
+// A hard-linked file is rewritten in place: its backup is written whole and synced under a name
+// of its own, then takes the backup's name (renamed without replacing, or, where the file system
+// cannot, linked to it and the first name removed), and that name is synced, all before the file
+// changes; the file is synced before the backup is removed.
+class InPlaceSave : public testing::TestWithParam<bool> {};
+
+TEST_P(InPlaceSave, NamesItsBackupOnceSyncedAndBeforeTheFileChanges) {
+    const bool renameNoReplace = GetParam();
     ScratchFolder folder;
     const std::string target = folder.Path("script.cgi");
     WriteBytes(target, kOld, 0755);
@@ -580,27 +627,44 @@ TEST(InPlaceSave, SyncsItsBackupBeforeTheFileChangesAndTheFileBeforeTheBackupGoe
     const ino_t file = LinkStat(target).st_ino;
     const ino_t folderInode = LinkStat(folder.Root()).st_ino;
 
-    const std::vector<Event> events = EventsOfSave(target, kNew);
+    std::vector<Event> events;
+    {
+        const Faults injected(renameNoReplace ? std::vector<Fault>{}
+                                              : std::vector<Fault>{Fault{Call::Rename, 0, EINVAL}});
+        events = EventsOfSave(target, kNew);
+    }
     EXPECT_EQ(ReadBytes(folder.Path("other.cgi")), kNew);
     EXPECT_EQ(LinkStat(target).st_ino, file);
+    EXPECT_EQ(SnapshotOf(folder.Root()).size(), 2u) << "the save left a file beside the script";
 
-    const auto removal = std::find_if(events.begin(), events.end(), [](const Event& event) {
+    const auto removal = std::find_if(events.rbegin(), events.rend(), [](const Event& event) {
         return event.call == Call::Unlink;
     });
-    ASSERT_NE(removal, events.end()) << "no backup was removed:\n" << Describe(events);
+    ASSERT_NE(removal, events.rend()) << "no backup was removed:\n" << Describe(events);
     const ino_t backup = removal->inode;
-    const auto unlinked = static_cast<std::size_t>(removal - events.begin());
+    const std::size_t unlinked =
+        events.size() - 1 - static_cast<std::size_t>(removal - events.rbegin());
+    const std::string backupName =
+        folder.Path(".script.cgi." + std::string(program_invocation_short_name) + "-backup");
+    EXPECT_EQ(removal->name, backupName);
+    const auto naming = std::find_if(events.begin(), events.end(), [&](const Event& event) {
+        return event.call == (renameNoReplace ? Call::Rename : Call::Link) &&
+               event.inode == backup && event.name == backupName;
+    });
+    ASSERT_NE(naming, events.end()) << "the backup never took its name:\n" << Describe(events);
+    const auto named = static_cast<std::size_t>(naming - events.begin());
     const std::vector<std::size_t> fileWrites = Changes(events, file);
     const std::vector<std::size_t> backupWrites = Changes(events, backup);
     ASSERT_FALSE(fileWrites.empty());
     ASSERT_FALSE(backupWrites.empty()) << "the backup got no bytes:\n" << Describe(events);
-    EXPECT_LT(backupWrites.back(), fileWrites.front())
-        << "the file changed before its backup was whole:\n"
+    EXPECT_LT(backupWrites.back(), named) << "the backup was named before it was whole:\n"
+                                          << Describe(events);
+    EXPECT_TRUE(SyncedBetween(events, backup, backupWrites.back(), named))
+        << "the backup was named before it was synced:\n"
         << Describe(events);
-    EXPECT_TRUE(SyncedBetween(events, backup, backupWrites.back(), fileWrites.front()))
-        << "the backup was not synced before the file changed:\n"
-        << Describe(events);
-    EXPECT_TRUE(SyncedBetween(events, folderInode, backupWrites.front(), fileWrites.front()))
+    EXPECT_LT(named, fileWrites.front()) << "the file changed before its backup had its name:\n"
+                                         << Describe(events);
+    EXPECT_TRUE(SyncedBetween(events, folderInode, named, fileWrites.front()))
         << "the backup's name was not synced before the file changed:\n"
         << Describe(events);
     EXPECT_TRUE(SyncedBetween(events, file, fileWrites.back(), unlinked))
@@ -717,5 +781,11 @@ TEST(ReplacingSave, FileAtTheRootIsReplacedAndTheRootSynced) {
         << "10: no chroot, 11: the save failed, 12: rewritten in place, 13: \"/\" not synced "
            "after the rename, 14: wrong bytes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Naming, InPlaceSave, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "RenamedWithoutReplacing"
+                                                          : "LinkedWhereRenamingCannot");
+                         });
 
 } // namespace

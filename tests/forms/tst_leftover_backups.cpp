@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Backups that saves in place which never ended left behind are named to the user when the file
-// is opened or saved again, in one message box after the open or the save, which goes on as
-// usual. Nothing planted at a backup's name counts, and a save that ends well says nothing of
-// its own backup.
+// The files that saves which never ended left behind (whole backups, unfinished backups, new
+// files that never took the file's name) are named to the user when the file is opened or saved
+// again, in one message box after the open or the save, which goes on as usual, each kind with
+// what it holds and what the user may do with it. Nothing planted at such a name counts, and a
+// save that ends well says nothing of its own files.
 #include "support/box_recorder.h"
 #include "support/current_scratch_folder.h"
 #include "support/editor_state.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using test_support::BoxRecorder;
@@ -39,6 +41,33 @@ QString besideName(const QString& file, int attempt) {
     return file.left(slash + 1) + QLatin1Char('.') + file.mid(slash + 1) + QLatin1Char('.') +
            programName() + QStringLiteral("-backup") +
            (attempt == 0 ? QString() : QStringLiteral("-%1").arg(attempt));
+}
+
+QString unfinishedName(const QString& file) {
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    return file.left(slash + 1) + QLatin1Char('.') + file.mid(slash + 1) + QLatin1Char('.') +
+           programName() + QStringLiteral("-unfinished-backup");
+}
+
+// A new file's name beside `file`, with `random` for its six letters or digits.
+QString newFileName(const QString& file, const QString& random) {
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    return file.left(slash + 1) + QLatin1Char('.') + file.mid(slash + 1) + QLatin1Char('.') +
+           random;
+}
+
+QString oneUnfinishedText(const QString& file, const QString& unfinished) {
+    return QStringLiteral("An unfinished backup left by an interrupted save of %1 exists: %2. "
+                          "That save stopped before it changed the file, and the copy may be "
+                          "incomplete: do not copy it over the file. It can be deleted.")
+        .arg(file, unfinished);
+}
+
+QString oneNewFileText(const QString& file, const QString& newFile) {
+    return QStringLiteral("A new file left by an interrupted save of %1 exists: %2. It holds the "
+                          "text that save was writing, perhaps only part of it; that save did not "
+                          "change the file. Look at it, then keep it or delete it.")
+        .arg(file, newFile);
 }
 
 QString oneBackupText(const QString& file, const QString& backup) {
@@ -141,6 +170,79 @@ private slots:
                                     "before its save; copy the one you want over "
                                     "the file to get them back, or delete them.")
                          .arg(file, beside, inState))});
+    }
+
+    // A backup cut short is never offered as the old bytes, and a new file is told as what it is.
+    void eachKindIsToldAsWhatItHolds_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        for (const char* command : {"open", "save"}) {
+            for (const char* kind : {"unfinished", "new file"}) {
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 %2").arg(QLatin1String(command), QLatin1String(kind))))
+                    << QString::fromLatin1(command) << QString::fromLatin1(kind);
+            }
+        }
+    }
+    void eachKindIsToldAsWhatItHolds() {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        const bool unfinished = kind == QLatin1String("unfinished");
+        const QString left =
+            unfinished ? unfinishedName(file) : newFileName(file, QStringLiteral("aZ09bQ"));
+        writeFile(left, "part of the bytes");
+        run(command);
+        QCOMPARE(boxes.captionedTexts(),
+                 QStringList{BoxRecorder::captioned(unfinished ? oneUnfinishedText(file, left)
+                                                               : oneNewFileText(file, left))});
+        QCOMPARE(readFile(left), QByteArray("part of the bytes"));
+    }
+
+    // Every kind at once: one box, a paragraph for each, the lists one name a line.
+    void everyKindSharesOneBox() {
+        const QString backup = besideName(file, 0);
+        const QString unfinished = unfinishedName(file);
+        const QString first = newFileName(file, QStringLiteral("AAAAAA"));
+        const QString second = newFileName(file, QStringLiteral("zzzzz9"));
+        for (const QString& name : {backup, unfinished, first, second})
+            writeFile(name, "left");
+        open();
+        QCOMPARE(boxes.captionedTexts(),
+                 QStringList{BoxRecorder::captioned(
+                     oneBackupText(file, backup) + QStringLiteral("\n\n") +
+                     oneUnfinishedText(file, unfinished) + QStringLiteral("\n\n") +
+                     QStringLiteral("New files left by interrupted saves of %1 exist:\n%2\n%3\n"
+                                    "Each holds the text its save was writing, perhaps only part "
+                                    "of it; those saves did not change the file. Look at them, "
+                                    "then keep them or delete them.")
+                         .arg(file, first, second))});
+    }
+
+    // Files of the same names that are not ours: links, FIFOs, files with another name too, files
+    // of another user, and names that only look like a new file's.
+    void strangersFilesOfTheSameNamesAreNone_data() { addCommands(); }
+    void strangersFilesOfTheSameNamesAreNone() {
+        QFETCH(QString, command);
+        const QString elsewhere = folder->filePath(QStringLiteral("elsewhere"));
+        writeFile(elsewhere, "not ours");
+        QCOMPARE(::symlink(qPrintable(elsewhere), qPrintable(unfinishedName(file))), 0);
+        QCOMPARE(::symlink(qPrintable(elsewhere),
+                           qPrintable(newFileName(file, QStringLiteral("link00")))),
+                 0);
+        QCOMPARE(::mkfifo(qPrintable(newFileName(file, QStringLiteral("fifo00"))), 0600), 0);
+        QCOMPARE(
+            ::link(qPrintable(elsewhere), qPrintable(newFileName(file, QStringLiteral("hard00")))),
+            0);
+        for (const QString& lookalike :
+             {QStringLiteral("short"), QStringLiteral("longer1"), QStringLiteral("ab-cd_")})
+            writeFile(newFileName(file, lookalike), "a file of the user's own");
+        if (::geteuid() == 0) {
+            const QString theirs = newFileName(file, QStringLiteral("theirs"));
+            writeFile(theirs, "someone else's");
+            QCOMPARE(::chown(qPrintable(theirs), 12345, 12345), 0);
+        }
+        run(command);
+        QCOMPARE(boxes.captionedTexts(), QStringList());
     }
 
     void linkAtABackupsNameIsNoBackup_data() { addCommands(); }

@@ -47,10 +47,14 @@ struct SaveProgress {
     std::atomic<long> microsecondsPerSave{0};
 };
 
-// Whether a name in a folder is one of the backups a save in place makes.
+// Whether a name in a folder is one of the backups a save in place makes, whole or unfinished.
 bool IsBackupName(const std::string& name) {
     return name.find("-backup") != std::string::npos ||
            (name.size() > 7 && name.compare(name.size() - 7, 7, ".backup") == 0);
+}
+
+bool IsUnfinishedBackupName(const std::string& name) {
+    return name.find("unfinished-backup") != std::string::npos;
 }
 
 // The folder where the script lives, set up for the layout, and where its backups go.
@@ -203,6 +207,11 @@ TEST_P(SaveInPlaceKilled, FileOrItsBackupIsAlwaysWhole) {
     for (int trial = 0; trial < kTrials; ++trial) {
         progress->started = 0;
         progress->finished = 0;
+        // What the file holds as this trial's saves begin, read from the disk.
+        const std::string start = ReadBytes(scene_.script);
+        ASSERT_TRUE(start == versions[0].toStdString() || start == versions[1].toStdString())
+            << "trial " << trial << " begins with a torn file";
+        onDisk = start == versions[1].toStdString() ? 1 : 0;
         const int next = 1 - onDisk;
         const pid_t saver = Fork([&] {
             // A core limit of one byte: SIGQUIT writes no core file, nor feeds a core pipe.
@@ -245,10 +254,20 @@ TEST_P(SaveInPlaceKilled, FileOrItsBackupIsAlwaysWhole) {
         } else if (!isLastFinished && !isOneInProgress) {
             // The rewrite was cut short: the old bytes must be whole in the one backup.
             ASSERT_EQ(backups.size(), 1u) << "trial " << trial << ": torn file, no backup";
+            ASSERT_FALSE(
+                IsUnfinishedBackupName(std::filesystem::path(backups.front()).filename().string()))
+                << "trial " << trial << ": torn file, its backup unfinished";
             ASSERT_EQ(ReadBytes(backups.front()), versions[versionAfter(finished)].toStdString())
                 << "trial " << trial << ": torn file and its backup is not the old version";
             ++tornWithBackupWhole;
             WriteBytes(scene_.script, ReadBytes(backups.front()), 0755); // as a user would
+        }
+        // Whatever the moment, a file named as a whole backup holds the old version exactly.
+        for (const std::string& backup : backups) {
+            if (!IsUnfinishedBackupName(std::filesystem::path(backup).filename().string())) {
+                ASSERT_TRUE(ReadBytes(backup) == versions[versionAfter(finished)].toStdString())
+                    << "trial " << trial << ": " << backup << " is not the old version";
+            }
         }
         onDisk = bytes == versions[1].toStdString() ? 1 : 0;
         if (!isLastFinished && !isOneInProgress) {

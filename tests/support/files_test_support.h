@@ -445,11 +445,27 @@ private:
     bool m_hadOne = false;
 };
 
-// The backups a save left behind for `path`, as the program finds them.
-inline std::vector<std::string> LeftoverBackupsOf(const std::string& path) {
+inline std::vector<std::string> StdNames(const QStringList& list) {
     std::vector<std::string> names;
-    for (const QString& name : platform::LeftoverBackups(ToQString(path))) {
+    for (const QString& name : list) {
         names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+// The whole backups a save left behind for `path`, as the program finds them.
+inline std::vector<std::string> LeftoverBackupsOf(const std::string& path) {
+    return StdNames(platform::LeftoverFilesOf(ToQString(path)).backups);
+}
+
+// Every file saves left behind for `path`: backups, unfinished backups, new files.
+inline std::vector<std::string> EveryLeftoverOf(const std::string& path) {
+    const platform::LeftoverFiles found = platform::LeftoverFilesOf(ToQString(path));
+    std::vector<std::string> names = StdNames(found.backups);
+    for (const QStringList* kind : {&found.unfinished, &found.temporaries}) {
+        for (std::string& name : StdNames(*kind)) {
+            names.push_back(std::move(name));
+        }
     }
     return names;
 }

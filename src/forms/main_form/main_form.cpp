@@ -16,7 +16,7 @@
 #include "platform/shell/application.h"
 #include "platform/shell/bind.h"
 #include "platform/shell/file_drops.h"
-#include "platform/shell/leftover_backups.h"
+#include "platform/shell/leftover_files.h"
 #include "platform/shell/show_message.h"
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
@@ -165,7 +165,7 @@ void TForm1::Memo1LoadEnded(QObject*) {
 void TForm1::showLoadedFile(qsizetype line) {
     if (line > 0)
         ui->Memo1->GoToLine(line);
-    platform::TellLeftoverBackups(ui->Memo1->LoadOperation().What());
+    platform::TellLeftoverFiles(ui->Memo1->LoadOperation().What());
 }
 
 void TForm1::OpenFile(const QByteArray& fileName, qsizetype line) {
@@ -212,7 +212,7 @@ void TForm1::tellSaveOutcome(const platform::TOperation& save) {
     if (save.Outcome().IsCancelled())
         return;
     platform::TApplication::Guard([&save] { save.Outcome().ThrowIfFailed(); });
-    platform::TellLeftoverBackups(save.What());
+    platform::TellLeftoverFiles(save.What());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_backup.h"
 
-#include <QCryptographicHash>
+#include "platform/files/file_hidden_names.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -110,16 +112,7 @@ QByteArray Escaped(const QByteArray& name) {
     return escaped;
 }
 
-// The name with its end kept; when cut, a digest of the whole keeps names of different files
-// apart.
-QByteArray Fitted(const QByteArray& name, qsizetype room) {
-    if (name.size() <= room) {
-        return name;
-    }
-    const QByteArray digest =
-        QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16);
-    return digest + '-' + name.right(room - digest.size() - 1);
-}
+} // namespace
 
 QByteArray AbsoluteName(const QByteArray& target) {
     char folder[PATH_MAX];
@@ -133,7 +126,6 @@ QByteArray AbsoluteName(const QByteArray& target) {
     return absolute + LastComponentOf(target);
 }
 
-// The state folder's name, whether or not it exists yet.
 QByteArray StateFolderName() {
     QByteArray base = qgetenv("XDG_STATE_HOME");
     if (!base.startsWith('/')) { // a relative value is to be ignored
@@ -150,6 +142,8 @@ QByteArray StateFolderName() {
     return base + '/' + ProgramName();
 }
 
+namespace {
+
 bool MakeFolders(const QByteArray& folder) {
     for (qsizetype slash = folder.indexOf('/', 1); slash >= 0;
          slash = folder.indexOf('/', slash + 1)) {
@@ -158,20 +152,65 @@ bool MakeFolders(const QByteArray& folder) {
     return ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST;
 }
 
-// Creates a new backup file in `folder`; never opens an existing one.
+// Gives the file `from` the name `to` in the same folder, never replacing a file or a link that
+// has it: false, with EEXIST, when the name is taken.
+bool RenameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return false;
+    }
+    // A file system that cannot rename so: a new link never replaces anything either.
+    if (::link(from.constData(), to.constData()) != 0) {
+        return false;
+    }
+    if (::unlink(from.constData()) != 0) {
+        const int error = errno;
+        ::unlink(to.constData());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+void RemoveKeepingError(const QByteArray& name) {
+    const int error = errno;
+    ::unlink(name.constData());
+    errno = error;
+}
+
+// A whole, synced copy of `source` in `folder` under a backup's name, its folder synced; nothing,
+// with errno set and nothing left behind, when it cannot be made. Until it is whole it has a name
+// that says so: a kill meanwhile leaves a file no one can take for the old bytes.
 std::optional<std::pair<FileDescriptor, QByteArray>>
-CreateIn(const QByteArray& target, const QByteArray& folder, bool beside) {
+WholeCopyIn(int source, const QByteArray& target, const QByteArray& folder, bool beside) {
     FileDescriptor file;
-    std::optional<QByteArray> name = CreateUnderFreshName(
-        [&](int attempt) { return BackupName(target, folder, beside, attempt); },
+    const std::optional<QByteArray> unfinished = CreateUnderFreshName(
+        [&](int attempt) { return UnfinishedBackupName(target, folder, beside, attempt); },
         [&file](const QByteArray& candidate) {
             file = FileDescriptor(::open(candidate.constData(),
                                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
             return file.IsOpen();
         });
-    if (!name) {
+    if (!unfinished) {
         return std::nullopt;
     }
+    if (!CopyWhole(source, file.Get())) {
+        RemoveKeepingError(*unfinished);
+        return std::nullopt;
+    }
+    std::optional<QByteArray> name = CreateUnderFreshName(
+        [&](int attempt) { return BackupName(target, folder, beside, attempt); },
+        [&unfinished](const QByteArray& candidate) {
+            return RenameWithoutReplacing(*unfinished, candidate);
+        });
+    if (!name) {
+        RemoveKeepingError(*unfinished);
+        return std::nullopt;
+    }
+    // The backup's name must be on disk before the first byte of the file changes.
+    SyncFolder(FolderOf(*name));
     return std::make_pair(std::move(file), std::move(*name));
 }
 
@@ -181,11 +220,18 @@ bool MayTryStateFolder(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EEXIST;
 }
 
-// Whether `name` is a backup this user's save left: a regular file of ours with one name.
-bool IsOwnBackup(const QByteArray& name) {
-    struct stat info {};
-    return ::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-           info.st_uid == ::geteuid() && info.st_nlink == 1;
+QByteArray NameIn(const QByteArray& target, const QByteArray& folder, bool beside,
+                  const QByteArray& stage, int attempt) {
+    const QByteArray number = attempt == 0 ? QByteArray() : "-" + QByteArray::number(attempt);
+    QByteArray leaf;
+    if (beside) {
+        leaf =
+            HiddenSiblingLeaf(LastComponentOf(target), "." + ProgramName() + "-" + stage + number);
+    } else {
+        const QByteArray suffix = "." + stage + number;
+        leaf = Fitted(Escaped(AbsoluteName(target)), kMaxNameLength - suffix.size()) + suffix;
+    }
+    return folder.endsWith('/') ? folder + leaf : folder + '/' + leaf;
 }
 
 } // namespace
@@ -195,55 +241,28 @@ QByteArray StateFolder() {
     return !folder.isEmpty() && MakeFolders(folder) ? folder : QByteArray();
 }
 
-QList<QByteArray> LeftoverBackups(const QByteArray& target) {
-    QList<QByteArray> found;
-    const QByteArray absolute = AbsoluteName(target);
-    const QByteArray state = StateFolderName();
-    for (const bool beside : {true, false}) {
-        const QByteArray folder = beside ? FolderOf(absolute) : state;
-        if (folder.isEmpty()) {
-            continue;
-        }
-        for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
-            QByteArray name = BackupName(absolute, folder, beside, attempt);
-            if (IsOwnBackup(name)) {
-                found.append(std::move(name));
-            }
-        }
-    }
-    return found;
-}
-
 QByteArray BackupName(const QByteArray& target, const QByteArray& folder, bool beside,
                       int attempt) {
-    const QByteArray suffix = beside ? "." + ProgramName() + "-backup" : QByteArray(".backup");
-    const QByteArray number = attempt == 0 ? QByteArray() : "-" + QByteArray::number(attempt);
-    const QByteArray own = beside ? "." + LastComponentOf(target) : Escaped(AbsoluteName(target));
-    const QByteArray leaf =
-        Fitted(own, kMaxNameLength - suffix.size() - number.size()) + suffix + number;
-    return folder.endsWith('/') ? folder + leaf : folder + '/' + leaf;
+    return NameIn(target, folder, beside, "backup", attempt);
+}
+
+QByteArray UnfinishedBackupName(const QByteArray& target, const QByteArray& folder, bool beside,
+                                int attempt) {
+    return NameIn(target, folder, beside, "unfinished-backup", attempt);
 }
 
 std::optional<Backup> Backup::Take(int source, const QByteArray& target) {
-    const QByteArray beside = FolderOf(target);
-    auto created = CreateIn(target, beside, true);
-    if (!created && MayTryStateFolder(errno)) {
+    auto copy = WholeCopyIn(source, target, FolderOf(target), true);
+    if (!copy && MayTryStateFolder(errno)) {
         const QByteArray state = StateFolder();
         if (!state.isEmpty()) {
-            created = CreateIn(target, state, false);
+            copy = WholeCopyIn(source, target, state, false);
         }
     }
-    if (!created) {
+    if (!copy) {
         return std::nullopt;
     }
-    Backup backup(std::move(created->first), std::move(created->second));
-    // The backup's name must be on disk before the first byte of the file changes.
-    if (!CopyWhole(source, backup.m_file.Get())) {
-        backup.Discard();
-        return std::nullopt;
-    }
-    SyncFolder(FolderOf(backup.m_name));
-    return backup;
+    return Backup(std::move(copy->first), std::move(copy->second));
 }
 
 Backup::Backup(FileDescriptor file, QByteArray name)

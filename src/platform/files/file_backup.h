@@ -4,7 +4,6 @@
 #include "platform/files/file_io.h"
 
 #include <QByteArray>
-#include <QList>
 #include <optional>
 
 namespace platform::files {
@@ -12,16 +11,19 @@ namespace platform::files {
 // A whole, synced copy of a file's bytes, kept on disk while the file is rewritten in place, so
 // that a kill or a power cut at any moment leaves the old bytes whole in one of the two files.
 // It lies beside the file when that folder can be written, else in the user's state folder
-// ($XDG_STATE_HOME/<program>/, by default ~/.local/state/<program>/). Its name says whose copy
-// it is; a file that already has the name is never touched, the next free name is taken instead.
+// ($XDG_STATE_HOME/<program>/, by default ~/.local/state/<program>/). It is written under an
+// unfinished backup's name and takes its backup's name only once it is whole and synced, so a
+// file under a backup's name always holds every old byte. Its names say whose copy it is; a file
+// that already has a name is never touched nor replaced, the next free name is taken instead.
 // The copy is read and written in pieces, never held in memory, and keeps the holes of a sparse
 // file. Unless discarded, the copy stays on disk: a failure that could not put the old bytes
 // back must not take their last copy with it.
 class Backup {
 public:
-    // Copies every byte of the open file `source`, whose name is `target`, into a new backup and
-    // syncs it and its folder. Returns nothing, with nothing left behind, when no backup could be
-    // made whole (no room, no folder to put it in).
+    // Copies every byte of the open file `source`, whose name is `target`, into a new file under
+    // an unfinished backup's name, syncs it, gives it the backup's name and syncs its folder.
+    // Returns nothing, with nothing left behind, when no backup could be made whole (no room, no
+    // folder to put it in, no free name).
     static std::optional<Backup> Take(int source, const QByteArray& target);
 
     Backup(Backup&&) noexcept = default;
@@ -47,15 +49,20 @@ private:
 // left: the user's state folder for this program, created on demand. Empty when no such folder
 // can be found or made.
 QByteArray StateFolder();
+// The state folder's name, whether or not it exists yet; empty when there is none to be had.
+QByteArray StateFolderName();
 
-// The backups of `target` that a save which never ended left behind, beside it or in the state
-// folder, as absolute names. Only a regular file of this user with no other name counts: a link
-// or a file someone else put at a backup's name is none of ours.
-QList<QByteArray> LeftoverBackups(const QByteArray& target);
+// `target` with its folder's links and dots resolved, as the state folder's backup names spell
+// it; `target` itself when its folder cannot be found.
+QByteArray AbsoluteName(const QByteArray& target);
 
 // The backup's name for `target` (an absolute or relative file name) in `folder`, for the
 // `attempt`th try: beside the file ".<name>.<program>-backup[-N]", in the state folder the whole
-// path with '%' and '/' escaped. Always a valid single file name.
+// path with '%' and '/' escaped, plus ".backup[-N]". Always a valid single file name.
 QByteArray BackupName(const QByteArray& target, const QByteArray& folder, bool beside, int attempt);
+// The name a backup is written under until it is whole: as above, with "-unfinished-backup" in
+// place of "-backup" (".unfinished-backup" in the state folder).
+QByteArray UnfinishedBackupName(const QByteArray& target, const QByteArray& folder, bool beside,
+                                int attempt);
 
 } // namespace platform::files

@@ -15,14 +15,15 @@ namespace platform::files {
 
 namespace {
 
-// Reserves the blocks a longer text needs without changing the file's size, so a full disk is
-// found before anything is overwritten. File systems that cannot reserve are written unreserved:
-// the backup still protects the file there.
+// Reserves the blocks a longer text needs past the file's end without changing its size, so a
+// full disk is found before anything is overwritten. Only past the end: blocks reserved in a
+// sparse file's holes would read as data, and its backup would lose the holes. File systems that
+// cannot reserve are written unreserved: the backup still protects the file there.
 bool ReserveSpace(int fd, qsizetype oldSize, qsizetype newSize) {
     if (newSize <= oldSize) {
         return true;
     }
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) == 0) {
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, oldSize, newSize - oldSize) == 0) {
         return true;
     }
     return errno == EOPNOTSUPP || errno == ENOSYS;

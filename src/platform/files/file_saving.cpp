@@ -5,6 +5,7 @@
 #include "platform/files/file_in_place.h"
 #include "platform/files/file_io.h"
 #include "platform/files/file_save_progress.h"
+#include "platform/files/file_leftovers.h"
 #include "platform/files/file_save_target.h"
 #include "platform/files/file_signals.h"
 #include "platform/files/file_temporary.h"
@@ -96,18 +97,22 @@ SaveResult SaveScriptFile(const QString& path, QByteArrayView bytes, TSaveProgre
     return replacement == Replacement::Stopped ? SaveResult::Stopped : SaveResult::Saved;
 }
 
-QStringList LeftoverBackups(const QString& path) {
+LeftoverFiles LeftoverFilesOf(const QString& path) {
     const std::optional<QByteArray> name = files::SystemName(path);
     if (!name || name->isEmpty()) {
         return {};
     }
-    // Backups are named after the file a save writes, the end of any links.
+    // What a save leaves is named after the file it writes, the end of any links.
     const std::optional<SaveTarget> target = files::ResolveSaveTarget(*name);
-    QStringList backups;
-    for (const QByteArray& backup : files::LeftoverBackups(target ? target->name : *name)) {
-        backups.append(QFile::decodeName(backup));
-    }
-    return backups;
+    const files::Leftovers found = files::LeftoversOf(target ? target->name : *name);
+    const auto decoded = [](const QList<QByteArray>& names) {
+        QStringList list;
+        for (const QByteArray& each : names) {
+            list.append(QFile::decodeName(each));
+        }
+        return list;
+    };
+    return {decoded(found.backups), decoded(found.unfinished), decoded(found.temporaries)};
 }
 
 } // namespace platform

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_temporary.h"
 
+#include "platform/files/file_hidden_names.h"
+
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,21 +16,16 @@ namespace platform::files {
 namespace {
 
 constexpr qsizetype kSuffixLength = 6;
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // ".<target name>.<random>": hidden, and telling whose it is should a crash leave it behind.
-// The target's name is shortened where needed so the whole stays a valid file name.
 QByteArray RandomNameBeside(const QByteArray& target) {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const QByteArray own = LastComponentOf(target).left(kMaxNameLength - kSuffixLength - 2);
-    QByteArray name = target.left(target.size() - LastComponentOf(target).size());
-    name += '.';
-    name += own;
-    name += '.';
-    for (qsizetype i = 0; i < kSuffixLength; ++i) {
-        name += kLetters[QRandomGenerator::global()->bounded(int{sizeof(kLetters) - 1})];
+    QByteArray tail(1 + kSuffixLength, '.');
+    for (qsizetype i = 1; i < tail.size(); ++i) {
+        tail[i] = kLetters[QRandomGenerator::global()->bounded(int{sizeof(kLetters) - 1})];
     }
-    return name;
+    const QByteArray leaf = LastComponentOf(target);
+    return target.left(target.size() - leaf.size()) + HiddenSiblingLeaf(leaf, tail);
 }
 
 // Gives an unnamed file a name in its folder: a fresh random one, so nothing is overwritten.
@@ -40,6 +39,17 @@ std::optional<QByteArray> LinkBeside(int fd, const QByteArray& target) {
 }
 
 } // namespace
+
+bool IsTemporaryLeafOf(const QByteArray& leaf, const QByteArray& candidate) {
+    const QByteArray pattern = HiddenSiblingLeaf(leaf, QByteArray(1 + kSuffixLength, '.'));
+    const QByteArrayView stem = QByteArrayView(pattern).chopped(kSuffixLength);
+    if (candidate.size() != pattern.size() || !candidate.startsWith(stem)) {
+        return false;
+    }
+    const QByteArrayView suffix = QByteArrayView(candidate).last(kSuffixLength);
+    return std::all_of(suffix.begin(), suffix.end(),
+                       [](char c) { return c != '\0' && std::strchr(kLetters, c) != nullptr; });
+}
 
 std::optional<TemporaryFile> TemporaryFile::CreateBeside(const QByteArray& target, mode_t mode) {
     // Unnamed until just before its rename, so a save killed while writing leaves nothing

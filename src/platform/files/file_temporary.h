@@ -41,4 +41,8 @@ private:
     QByteArray m_name;
 };
 
+// Whether `candidate` has the name a temporary file beside a file named `leaf` gets:
+// "." + leaf (fitted as every hidden name beside a file is) + "." + six letters or digits.
+bool IsTemporaryLeafOf(const QByteArray& leaf, const QByteArray& candidate);
+
 } // namespace platform::files

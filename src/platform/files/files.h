@@ -75,10 +75,22 @@ enum class SaveResult { Saved, Stopped };
 SaveResult SaveScriptFile(const QString& path, QByteArrayView bytes,
                           TSaveProgress* progress = nullptr);
 
-// Backups of the file `path` (links followed) that a save in place which never ended (a kill, a
-// power cut, old bytes that could not be put back) left behind, beside it or in the user's state
-// folder, as absolute names. Each holds the file's bytes from before that save. Only regular files
-// of this user count: nothing someone else put at a backup's name.
-QStringList LeftoverBackups(const QString& path);
+// The files that saves of `path` (links followed) which never ended (a kill, a power cut, old
+// bytes that could not be put back) left behind, beside it or in the user's state folder, as
+// absolute names. Only regular files of this user count: nothing someone else put at such a name.
+struct LeftoverFiles {
+    // Whole copies of the file's bytes from before a save in place: each holds every old byte.
+    QStringList backups;
+    // Backups whose copying was cut short: the save had not yet changed the file.
+    QStringList unfinished;
+    // New files that never took the file's name: the text a save was writing, whole or in part;
+    // the file itself was not changed by that save.
+    QStringList temporaries;
+
+    bool IsEmpty() const {
+        return backups.isEmpty() && unfinished.isEmpty() && temporaries.isEmpty();
+    }
+};
+LeftoverFiles LeftoverFilesOf(const QString& path);
 
 } // namespace platform
