@@ -277,8 +277,8 @@ private slots:
         QFETCH(qint64, capacity);
         // GIVEN a load into an empty editor, its document's buffer asked of Scintilla
         std::vector<std::size_t> reserved;
-        auto makeLoader = [this, &reserved](std::size_t bytes) {
-            reserved.push_back(bytes);
+        auto makeLoader = [this, &reserved](std::size_t bytes, bool longLine) {
+            reserved.push_back(longLine ? 0 : bytes); // none of these scripts has a long line
             return reinterpret_cast<Scintilla::ILoader*>(
                 memo->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, bytes,
                                     long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));

@@ -8,15 +8,50 @@
 
 namespace platform {
 
-TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor) : QObject(editor), send(*editor) {
+TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor, std::function<void()> needStyles)
+    : QObject(editor), send(*editor), m_needStyles(std::move(needStyles)) {
     send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
     connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { styleTo(position); });
+    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int modification, const char*, int length) {
+                // A deletion may join two lines into a long one.
+                if (modification & QsciScintillaBase::SC_MOD_INSERTTEXT)
+                    checkChange(position, length);
+                else if (modification & QsciScintillaBase::SC_MOD_DELETETEXT)
+                    checkChange(position, 0);
+            });
 }
 
-long TLongLineStyles::DocumentOptionsFor(std::size_t bytes) {
-    return bytes <= kStyledDocumentLimit ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
-                                         : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+long TLongLineStyles::DocumentOptions(bool longLine) {
+    return longLine ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                    : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+}
+
+void TLongLineStyles::checkChange(long position, long inserted) {
+    // A whole new text came with the styles it needs (set or loaded into its own document).
+    if (m_stylesAsked || HasStyles(send(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS)) ||
+        (position == 0 && inserted == send(QsciScintillaBase::SCI_GETLENGTH)))
+        return;
+    const long from = send(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                           static_cast<unsigned long>(send(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                           static_cast<unsigned long>(position))));
+    const long to =
+        send(QsciScintillaBase::SCI_GETLINEENDPOSITION,
+             static_cast<unsigned long>(send(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                             static_cast<unsigned long>(position + inserted))));
+    if (!TLongLineFinder::HasLongLine(send.Range(from, to - from),
+                                      static_cast<std::size_t>(to - from)))
+        return;
+    // Not inside the change's notice, which other listeners are still to hear.
+    m_stylesAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_stylesAsked = false;
+            m_needStyles();
+        },
+        Qt::QueuedConnection);
 }
 
 void TLongLineStyles::StyleShownLines() {

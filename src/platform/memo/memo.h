@@ -162,7 +162,8 @@ private:
     // The text (memo_text.cpp).
     // What belongs to a document rather than to the editor, set for each new document.
     void setUpDocument();
-    void useEmptyDocumentFor(std::size_t bytes);
+    void useEmptyDocument(long options);
+    void useStyledDocument();
     bool documentHasStyles() const;
     void showDocument(void* document);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
@@ -206,7 +207,7 @@ private:
     TMemoLoading m_loading{*this, [this](void* document) { showDocument(document); }};
     TMemoSaving m_saving{*this};
     // Styles the text as Scintilla asks, cutting long lines into runs the position cache keeps.
-    TLongLineStyles m_longLineStyles{this};
+    TLongLineStyles m_longLineStyles{this, [this] { useStyledDocument(); }};
 };
 
 } // namespace platform
