@@ -293,9 +293,10 @@ private slots:
         // more than the editor can hold with that room
         QCOMPARE(reserved.size(), std::size_t{1});
         const auto asked = static_cast<qint64>(reserved.front());
-        QVERIFY2(asked >= wanted.size() + platform::kRoomToType,
+        QVERIFY2(asked >= wanted.size() + platform::RoomToType(wanted.size()),
                  qPrintable(QString::number(asked)));
-        QVERIFY2(asked <= capacity + platform::kRoomToType, qPrintable(QString::number(asked)));
+        QVERIFY2(asked <= capacity + platform::RoomToType(capacity),
+                 qPrintable(QString::number(asked)));
         // AND the document holds the text
         void* document = load.TakeDocument();
         QVERIFY(document != nullptr);

@@ -143,6 +143,10 @@ void TLongLineStyles::styleLongLine(long lineStart, long from, char style, long 
     makeRoomInCache(length / long_line_runs::kShortestRun + 1);
     send(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(m_styles.size()),
          reinterpret_cast<long>(m_styles.data()));
+    // A line styled whole would otherwise leave a byte per byte of it here; a key restyles a
+    // few runs, which need no more than this.
+    if (m_styles.capacity() > kKeptStyles)
+        std::vector<char>().swap(m_styles);
 }
 
 void TLongLineStyles::makeRoomInCache(std::size_t runs) {

@@ -60,6 +60,9 @@ private:
     void styleLongLine(long lineStart, long from, char style, long lineEnd);
     void makeRoomInCache(std::size_t runs);
 
+    // The styles of one long line are made here before Scintilla takes them; this much stays.
+    static constexpr std::size_t kKeptStyles = std::size_t{64} << 10;
+
     TScintillaMessages send;
     std::function<void()> m_needStyles;
     bool m_stylesAsked = false;

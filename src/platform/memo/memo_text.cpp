@@ -34,7 +34,7 @@ void TMemo::SetText(QByteArrayView text) {
         useEmptyDocument(options);
         sci(SCI_SETUNDOCOLLECTION, 0);
     }
-    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
+    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + RoomToType(text.size())));
     sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
         reinterpret_cast<std::intptr_t>(text.data()));
     sci(SCI_SETUNDOCOLLECTION, 1);
@@ -134,7 +134,7 @@ void TMemo::useStyledDocument() {
         return;
     const QByteArrayView text = HeldText(*this);
     auto* loader = reinterpret_cast<Scintilla::ILoader*>(
-        sci(SCI_CREATELOADER, static_cast<std::uintptr_t>(text.size() + kRoomToType),
+        sci(SCI_CREATELOADER, static_cast<std::uintptr_t>(text.size() + RoomToType(text.size())),
             TLongLineStyles::DocumentOptions(true)));
     if (loader == nullptr)
         return;

@@ -139,7 +139,8 @@ void TTextLoad::makeDocument() {
         m_readBytes > 0 ? static_cast<double>(m_producedBytes) / static_cast<double>(m_readBytes)
                         : 1.0;
     const auto estimate = static_cast<qint64>(static_cast<double>(expected) * growth);
-    const qint64 reserve = std::min(estimate + estimate / 64, m_capacity) + kRoomToType;
+    const qint64 text = std::min(estimate + estimate / 64, m_capacity);
+    const qint64 reserve = text + RoomToType(text);
     m_loader = m_makeLoader(static_cast<std::size_t>(reserve), m_longLines.Found());
     if (m_loader == nullptr)
         file_errors::ThrowTooLarge();
