@@ -40,8 +40,12 @@ void TLongLineStyles::checkChange(long position, long inserted) {
         send(QsciScintillaBase::SCI_GETLINEENDPOSITION,
              static_cast<unsigned long>(send(QsciScintillaBase::SCI_LINEFROMPOSITION,
                                              static_cast<unsigned long>(position + inserted))));
-    if (!TLongLineFinder::HasLongLine(send.Range(from, to - from),
-                                      static_cast<std::size_t>(to - from)))
+    // Read on either side of the buffer's gap, which reading across would move: a copy of
+    // everything after it on a large paste.
+    const long gap = std::clamp(send(QsciScintillaBase::SCI_GETGAPPOSITION), from, to);
+    TLongLineFinder finder;
+    finder.Feed(send.Range(from, gap - from), static_cast<std::size_t>(gap - from));
+    if (!finder.Feed(send.Range(gap, to - gap), static_cast<std::size_t>(to - gap)))
         return;
     // Not inside the change's notice, which other listeners are still to hear.
     m_stylesAsked = true;
