@@ -11,8 +11,9 @@
 # - "command line": cgi-editor FILE from process start until quiet (open_from_start.sh), its peak
 #   RSS above an empty cgi-editor's, per byte of text; the same for Geany (geany -c DIR ... FILE).
 # Then the start: exec to the first mapped and painted window (first_paint), to quiet
-# (open_from_start.sh, which starts a window manager of its own for Geany only) and the RSS once
-# quiet, for cgi-editor and bench/bare_window. Prints one Markdown table of medians.
+# (open_from_start.sh) and the RSS once quiet, for cgi-editor, bench/bare_window and
+# bench/bare_main_window (a main window with a menu bar and one QScintilla, the editor's kind of
+# window). Prints Markdown tables of medians.
 set -euo pipefail
 build=$(cd "${1:?usage: memory.sh BUILD [RUNS] [SIZES_MIB...]}" && pwd)
 runs=${2:-3}
@@ -93,17 +94,21 @@ for name in "${inputs[@]}"; do
 done
 
 echo
-echo "| start | cgi-editor | bare window | ratio | Geany |"
-echo "|---|---|---|---|---|"
-: >"$work/fp-e" ; : >"$work/fp-b" ; : >"$work/q-e" ; : >"$work/q-b" ; : >"$work/r-e" ; : >"$work/r-b"
-: >"$work/q-g" ; : >"$work/r-g"
+echo "| start | cgi-editor | bare window | ratio | bare main window | ratio | Geany |"
+echo "|---|---|---|---|---|---|---|"
+for f in fp q r; do for p in e b m g; do : >"$work/$f-$p"; done; done
 for _ in $(seq "$runs"); do
     "$bin/first_paint" "$build/cgi-editor" | value ms >>"$work/fp-e"
     "$bin/first_paint" "$bin/bare_window" | value ms >>"$work/fp-b"
+    [ -x "$bin/bare_main_window" ] && "$bin/first_paint" "$bin/bare_main_window" | value ms >>"$work/fp-m"
     out=$("$here/open_from_start.sh" "$build/cgi-editor")
     value ms <<<"$out" >>"$work/q-e"; value rss_peak_kib <<<"$out" >>"$work/r-e"
     out=$("$here/open_from_start.sh" "$bin/bare_window")
     value ms <<<"$out" >>"$work/q-b"; value rss_peak_kib <<<"$out" >>"$work/r-b"
+    if [ -x "$bin/bare_main_window" ]; then
+        out=$("$here/open_from_start.sh" "$bin/bare_main_window")
+        value ms <<<"$out" >>"$work/q-m"; value rss_peak_kib <<<"$out" >>"$work/r-m"
+    fi
     if [ "$have_geany" = 1 ]; then
         out=$("$here/open_from_start.sh" "${geany_cmd[@]}")
         value ms <<<"$out" >>"$work/q-g"; value rss_peak_kib <<<"$out" >>"$work/r-g"
@@ -111,10 +116,11 @@ for _ in $(seq "$runs"); do
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 row() {
-    local e b g
+    local e b m g
     e=$(median <"$work/$2-e"); b=$(median <"$work/$2-b")
+    m=$([ -s "$work/$2-m" ] && median <"$work/$2-m" || echo -)
     g=$([ "$have_geany" = 1 ] && [ -s "$work/$2-g" ] && median <"$work/$2-g" || echo -)
-    echo "| $1 | $e | $b | $(ratio "$e" "$b") | $g |"
+    echo "| $1 | $e | $b | $(ratio "$e" "$b") | $m | $([ "$m" = - ] && echo - || ratio "$e" "$m") | $g |"
 }
 row "to mapped and painted, ms" fp
 row "to quiet, ms" q
