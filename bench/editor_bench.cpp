@@ -88,6 +88,8 @@ void Open(Editor& editor, const QString& file) {
     bench::Report("cpu_ms", cpu.Milliseconds());
     bench::Report("rss_before_kib", static_cast<double>(rssBefore));
     bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
+    // What stays resident once the load has ended: the text's own bytes and nothing of the load.
+    bench::Report("rss_after_kib", static_cast<double>(bench::StatusKib("VmRSS")));
     bench::Report("text_bytes", static_cast<double>(editor.memo.TextLength()));
     bench::Report("paint_gap_ms", gap);
 }

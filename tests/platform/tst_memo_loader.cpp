@@ -277,8 +277,8 @@ private slots:
         QFETCH(qint64, capacity);
         // GIVEN a load into an empty editor, its document's buffer asked of Scintilla
         std::vector<std::size_t> reserved;
-        auto makeLoader = [this, &reserved](std::size_t bytes) {
-            reserved.push_back(bytes);
+        auto makeLoader = [this, &reserved](std::size_t bytes, bool longLine) {
+            reserved.push_back(longLine ? 0 : bytes); // none of these scripts has a long line
             return reinterpret_cast<Scintilla::ILoader*>(
                 memo->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, bytes,
                                     long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
@@ -293,9 +293,10 @@ private slots:
         // more than the editor can hold with that room
         QCOMPARE(reserved.size(), std::size_t{1});
         const auto asked = static_cast<qint64>(reserved.front());
-        QVERIFY2(asked >= wanted.size() + platform::kRoomToType,
+        QVERIFY2(asked >= wanted.size() + platform::RoomToType(wanted.size()),
                  qPrintable(QString::number(asked)));
-        QVERIFY2(asked <= capacity + platform::kRoomToType, qPrintable(QString::number(asked)));
+        QVERIFY2(asked <= capacity + platform::RoomToType(capacity),
+                 qPrintable(QString::number(asked)));
         // AND the document holds the text
         void* document = load.TakeDocument();
         QVERIFY(document != nullptr);

@@ -2,10 +2,13 @@
 // A long line is styled in runs the position cache keeps (long_line_runs.h). Nothing of that may
 // show: caret, selection, saved bytes, font, find and the accessible work on a long line exactly
 // as on a short one, and the runs stay those of a fresh cutting however the line is edited.
+#include "platform/memo/long_line_finder.h"
 #include "platform/memo/long_line_runs.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/text_load.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +20,7 @@ using platform::TMemo;
 namespace {
 
 constexpr qsizetype kLong = 4096; // well past the length from which lines are cut into runs
+constexpr auto kLongLine = static_cast<qsizetype>(platform::kLongLine);
 
 long Sci(const TMemo& memo, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
     return const_cast<TMemo&>(memo).SendScintilla(message, wParam, lParam);
@@ -28,6 +32,16 @@ QByteArray Repeated(const QByteArray& piece, qsizetype length) {
     while (text.size() < length)
         text += piece;
     return text;
+}
+
+// A line of exactly `length` bytes, none of them a line break.
+QByteArray Line(qsizetype length) {
+    return Repeated("Zm9vYmFy0123+/", length).left(length);
+}
+
+bool HasStyles(const TMemo& memo) {
+    return (Sci(memo, QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
+            QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
 }
 
 std::unique_ptr<TMemo> ShownMemo(const QByteArray& text) {
@@ -146,39 +160,125 @@ private slots:
         }
     }
 
-    // Style bytes cost a byte per byte of text: a text set past the limit keeps none, and one
-    // set under it has them again, with its long line cut into runs; the text, the undo
-    // history and the character index come through each swap as for any new text.
-    void aLargeTextKeepsNoStyleBytes() {
-        auto memo = ShownMemo("x\r\n");
+    // Style bytes cost a byte per byte of text: a document carries them only while its text has
+    // a long line. At the length and just under it, set, loaded and loaded in the background,
+    // with the long line in the first piece a load reads or after it (which reads the file
+    // again); each time over a text of the other kind, so that the document is swapped both
+    // ways, and the text, the undo history and the character index come through as for any
+    // new text.
+    void styleBytesOnlyWithALongLine_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("styled");
+        const QByteArray lines = Repeated("my $short = 'line';\r\n", 2000);
+        const QByteArray pieces =
+            Repeated("my $short = 'line';\r\n", 3 * platform::TTextLoad::kPieceSize / 2);
+        QTest::newRow("a line just under the length") << Line(kLongLine - 1) + "\r\n" << false;
+        QTest::newRow("a line at the length") << Line(kLongLine) + "\r\n" << true;
+        QTest::newRow("just under, among short lines")
+            << lines + Line(kLongLine - 1) + "\r\n" + lines << false;
+        QTest::newRow("at the length, among short lines")
+            << lines + Line(kLongLine) + "\r\n" + lines << true;
+        QTest::newRow("just under, after the first piece read")
+            << pieces + Line(kLongLine - 1) + "\r\nlast\r\n"
+            << false;
+        QTest::newRow("at the length, after the first piece read")
+            << pieces + Line(kLongLine) + "\r\nlast\r\n"
+            << true;
+    }
+    void styleBytesOnlyWithALongLine() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, styled);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("script.cgi"));
+        QFile script(file);
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write(text) == text.size());
+        script.close();
+        const QByteArray otherKind = styled ? QByteArray("x\r\n") : Line(kLongLine);
+        for (const QString& way : {QStringLiteral("set"), QStringLiteral("loaded"),
+                                   QStringLiteral("loaded in the background")}) {
+            auto memo = ShownMemo(otherKind);
+            QVERIFY(memo);
+            QCOMPARE(HasStyles(*memo), !styled);
+            Sci(*memo, QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
+            if (way == QLatin1String("set")) {
+                memo->SetText(text);
+            } else if (way == QLatin1String("loaded")) {
+                memo->LoadText(file);
+            } else {
+                memo->StartLoadText(file);
+                QTRY_VERIFY_WITH_TIMEOUT(!memo->IsLoading(), 10000);
+            }
+            QVERIFY2(HasStyles(*memo) == styled, qPrintable(way));
+            QVERIFY(memo->Text() == text);
+            QVERIFY(!memo->CanUndo());
+            QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_GETLINECHARACTERINDEX),
+                     long{QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32});
+            const long lastLine = Sci(*memo, QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+            QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE,
+                         static_cast<unsigned long>(lastLine),
+                         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32),
+                     long(text.size()));
+        }
+    }
+
+    // An edit that gives a text its first long line brings the style bytes with it, once the
+    // event that made it has returned: the text, the caret and the scrolled place stay, and the
+    // long line is cut into runs. An edit that stops just under the length leaves the document
+    // as it was.
+    void anEditMakingTheFirstLongLineBringsStyles_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("a letter typed to the length") << Line(kLongLine - 1) << "type" << true;
+        QTest::newRow("a letter typed to just under") << Line(kLongLine - 2) << "type" << false;
+        QTest::newRow("a paste to the length") << Line(kLongLine - 3) << "paste" << true;
+        QTest::newRow("a paste to just under") << Line(kLongLine - 4) << "paste" << false;
+        QTest::newRow("two lines joined to the length")
+            << Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2) << "join" << true;
+        QTest::newRow("two lines joined to just under")
+            << Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2 - 1) << "join" << false;
+    }
+    void anEditMakingTheFirstLongLineBringsStyles() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, edit);
+        QFETCH(bool, styled);
+        const QByteArray before = Repeated("short\r\n", 300);
+        auto memo = ShownMemo(before + line + "\r\nlast\r\n");
         QVERIFY(memo);
-        Sci(*memo, QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-            QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32);
-        const auto hasStyles = [&] {
-            return (Sci(*memo, QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
-                    QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
-        };
-        QVERIFY(hasStyles());
-        const QByteArray large = Repeated("abcdefgh\r\n", (qsizetype{16} << 20) + 1);
-        memo->SetText(large);
-        QVERIFY(!hasStyles());
-        QCOMPARE(memo->TextLength(), large.size());
-        QVERIFY(!memo->CanUndo());
-        const QByteArray small = "\xC3\xA9" + Repeated("Zm9vYmFy0123+/", kLong);
-        memo->SetText(small);
-        QVERIFY(hasStyles());
-        QCOMPARE(memo->Text(), small);
-        QVERIFY(!memo->CanUndo());
-        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_GETLINECHARACTERINDEX),
-                 long{QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32});
-        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, 1,
-                     QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32),
-                 long(small.size() - 1));
-        Paint(*memo);
-        QVERIFY(Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 40) !=
-                    Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 2) ||
-                Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 80) !=
-                    Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, 2));
+        QVERIFY(!HasStyles(*memo));
+        const qsizetype end = before.size() + line.size();
+        QByteArray wanted = memo->Text();
+        if (edit == QLatin1String("type")) {
+            memo->SetSelection(end, 0);
+            TypeText(*memo, QStringLiteral("q"));
+            wanted.insert(end, "q");
+        } else if (edit == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(QStringLiteral("xyz"));
+            memo->SetSelection(end, 0);
+            memo->PasteText();
+            wanted.insert(end, "xyz");
+        } else {
+            memo->SetSelection(before.size() + kLongLine / 2, 0);
+            Type(*memo, Qt::Key_Delete);
+            wanted.remove(before.size() + kLongLine / 2, 2);
+        }
+        const qsizetype caret = memo->SelStart();
+        const long firstShown = Sci(*memo, QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        QCoreApplication::processEvents();
+        QCOMPARE(HasStyles(*memo), styled);
+        QVERIFY(memo->Text() == wanted);
+        QCOMPARE(memo->SelStart(), caret);
+        QCOMPARE(memo->SelLength(), 0);
+        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), firstShown);
+        if (styled) {
+            Paint(*memo);
+            const unsigned long at = static_cast<unsigned long>(before.size());
+            QVERIFY(Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 40) !=
+                        Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 2) ||
+                    Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 80) !=
+                        Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 2));
+        }
     }
 
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,

@@ -8,15 +8,54 @@
 
 namespace platform {
 
-TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor) : QObject(editor), send(*editor) {
+TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor, std::function<void()> needStyles)
+    : QObject(editor), send(*editor), m_needStyles(std::move(needStyles)) {
     send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
     connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { styleTo(position); });
+    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int modification, const char*, int length) {
+                // A deletion may join two lines into a long one.
+                if (modification & QsciScintillaBase::SC_MOD_INSERTTEXT)
+                    checkChange(position, length);
+                else if (modification & QsciScintillaBase::SC_MOD_DELETETEXT)
+                    checkChange(position, 0);
+            });
 }
 
-long TLongLineStyles::DocumentOptionsFor(std::size_t bytes) {
-    return bytes <= kStyledDocumentLimit ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
-                                         : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+long TLongLineStyles::DocumentOptions(bool longLine) {
+    return longLine ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                    : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+}
+
+void TLongLineStyles::checkChange(long position, long inserted) {
+    // A whole new text came with the styles it needs (set or loaded into its own document).
+    if (m_stylesAsked || HasStyles(send(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS)) ||
+        (position == 0 && inserted == send(QsciScintillaBase::SCI_GETLENGTH)))
+        return;
+    const long from = send(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                           static_cast<unsigned long>(send(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                           static_cast<unsigned long>(position))));
+    const long to =
+        send(QsciScintillaBase::SCI_GETLINEENDPOSITION,
+             static_cast<unsigned long>(send(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                             static_cast<unsigned long>(position + inserted))));
+    // Read on either side of the buffer's gap, which reading across would move: a copy of
+    // everything after it on a large paste.
+    const long gap = std::clamp(send(QsciScintillaBase::SCI_GETGAPPOSITION), from, to);
+    TLongLineFinder finder;
+    finder.Feed(send.Range(from, gap - from), static_cast<std::size_t>(gap - from));
+    if (!finder.Feed(send.Range(gap, to - gap), static_cast<std::size_t>(to - gap)))
+        return;
+    // Not inside the change's notice, which other listeners are still to hear.
+    m_stylesAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_stylesAsked = false;
+            m_needStyles();
+        },
+        Qt::QueuedConnection);
 }
 
 void TLongLineStyles::StyleShownLines() {
@@ -108,6 +147,10 @@ void TLongLineStyles::styleLongLine(long lineStart, long from, char style, long 
     makeRoomInCache(length / long_line_runs::kShortestRun + 1);
     send(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(m_styles.size()),
          reinterpret_cast<long>(m_styles.data()));
+    // A line styled whole would otherwise leave a byte per byte of it here; a key restyles a
+    // few runs, which need no more than this.
+    if (m_styles.capacity() > kKeptStyles)
+        std::vector<char>().swap(m_styles);
 }
 
 void TLongLineStyles::makeRoomInCache(std::size_t runs) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/memo/long_line_finder.h"
 #include "platform/memo/scintilla_messages.h"
 
+#include <QByteArrayView>
 #include <QObject>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -13,12 +16,16 @@ namespace platform {
 // style 0, except a long line (a base64 image, minified code): Scintilla lays a changed line out
 // whole and would measure all of it again on every key, so a long line is cut into short runs of
 // styles that look exactly alike (long_line_runs.h), whose widths the position cache keeps, and
-// the cache is made large enough for the longest such line. In a document without styles (a
-// large one) nothing is stored and the text is only marked styled, which spares Scintilla asking
-// again before every paint.
+// the cache is made large enough for the longest such line. Only a document with a long line
+// carries style bytes, a byte per byte of text; in one without (almost every script) nothing is
+// stored and the text is only marked styled, which spares Scintilla asking again before every
+// paint.
 class TLongLineStyles : public QObject {
 public:
-    explicit TLongLineStyles(QsciScintillaBase* editor);
+    // `needStyles` is called, once the event that made it has returned, when an edit gave a
+    // document without style bytes its first long line: the editor then puts the text in a
+    // document with them.
+    TLongLineStyles(QsciScintillaBase* editor, std::function<void()> needStyles);
 
     // Styles the lines on screen now, before anything lays them out: a new text's long line
     // would otherwise be measured once in Scintilla's own runs (to place the caret) and again in
@@ -26,12 +33,13 @@ public:
     void StyleShownLines();
 
     // Lines at least this long are cut into runs.
-    static constexpr long kLongLine = 1024;
-    // Documents loaded up to this size keep a style byte per character, so that their long
-    // lines can be cut into runs; a larger one would pay a byte per byte for it.
-    static constexpr std::size_t kStyledDocumentLimit = std::size_t{16} << 20;
-    // The options of a new document for a text of `bytes`: styles up to the limit above.
-    static long DocumentOptionsFor(std::size_t bytes);
+    static constexpr long kLongLine = static_cast<long>(platform::kLongLine);
+    // The options of a new document: style bytes only for a text with a long line.
+    static long DocumentOptions(bool longLine);
+    static long DocumentOptionsFor(QByteArrayView text) {
+        return DocumentOptions(
+            TLongLineFinder::HasLongLine(text.data(), static_cast<std::size_t>(text.size())));
+    }
     static bool HasStyles(long documentOptions) {
         return (documentOptions & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
     }
@@ -43,13 +51,21 @@ public:
 
 private:
     void styleTo(long position);
+    // After a change to a document without style bytes (`inserted` bytes at `position`, or a
+    // deletion there): asks for them if it made a long line.
+    void checkChange(long position, long inserted);
     // Where styling the line from `lineStart` may resume, at or before `endStyled`, and the
     // style of the run that starts there.
     long resumePoint(long lineStart, long endStyled, char& style) const;
     void styleLongLine(long lineStart, long from, char style, long lineEnd);
     void makeRoomInCache(std::size_t runs);
 
+    // The styles of one long line are made here before Scintilla takes them; this much stays.
+    static constexpr std::size_t kKeptStyles = std::size_t{64} << 10;
+
     TScintillaMessages send;
+    std::function<void()> m_needStyles;
+    bool m_stylesAsked = false;
     std::vector<char> m_styles;
     long m_cachedRuns = kLeastCachedRuns;
 };

@@ -25,7 +25,7 @@ TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
 TMemo::~TMemo() = default;
 
 void TMemo::configureEditing() {
-    useEmptyDocumentFor(0);
+    useEmptyDocument(TLongLineStyles::DocumentOptions(false));
 
     // Only what the user types or drops is checked here: the program's own changes are measured
     // before they are made, and a load has been measured against the capacity already.

@@ -181,7 +181,8 @@ private:
     // The text (memo_text.cpp).
     // What belongs to a document rather than to the editor, set for each new document.
     void setUpDocument();
-    void useEmptyDocumentFor(std::size_t bytes);
+    void useEmptyDocument(long options);
+    void useStyledDocument();
     bool documentHasStyles() const;
     void showDocument(void* document);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
@@ -230,7 +231,7 @@ private:
     TMemoSaving m_saving{*this};
     TMemoPasting m_pasting{*this};
     // Styles the text as Scintilla asks, cutting long lines into runs the position cache keeps.
-    TLongLineStyles m_longLineStyles{this};
+    TLongLineStyles m_longLineStyles{this, [this] { useStyledDocument(); }};
 };
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // and the capacity every edit is held to.
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/memo_held_text.h"
+#include "platform/memo/scintilla_loader.h"
 #include "platform/memo/text_load.h"
 
 #include <QApplication>
@@ -27,13 +29,12 @@ QByteArray TMemo::rangeText(qsizetype start, qsizetype end) const {
 void TMemo::SetText(QByteArrayView text) {
     sci(SCI_SETUNDOCOLLECTION, 0);
     sci(SCI_CLEARALL);
-    const auto bytes = static_cast<std::size_t>(text.size());
-    if (documentHasStyles() !=
-        TLongLineStyles::HasStyles(TLongLineStyles::DocumentOptionsFor(bytes))) {
-        useEmptyDocumentFor(bytes);
+    const long options = TLongLineStyles::DocumentOptionsFor(text);
+    if (documentHasStyles() != TLongLineStyles::HasStyles(options)) {
+        useEmptyDocument(options);
         sci(SCI_SETUNDOCOLLECTION, 0);
     }
-    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + kRoomToType));
+    sci(SCI_ALLOCATE, static_cast<std::uintptr_t>(text.size() + RoomToType(text.size())));
     sci(SCI_ADDTEXT, static_cast<std::uintptr_t>(text.size()),
         reinterpret_cast<std::intptr_t>(text.data()));
     sci(SCI_SETUNDOCOLLECTION, 1);
@@ -121,17 +122,48 @@ bool TMemo::CanUndo() const {
     return sci(SCI_CANUNDO) != 0;
 }
 
-// A text of one look needs no style byte per character, except for its long lines, and a large
-// text keeps none (long_line_styles.h). The document is swapped while empty, so no listener has
-// anything to hear of it.
-void TMemo::useEmptyDocumentFor(std::size_t bytes) {
+// A text of one look needs no style byte per character, except for its long lines
+// (long_line_styles.h). The document is swapped while empty, so no listener has anything to hear
+// of it.
+void TMemo::useEmptyDocument(long options) {
     const bool characterIndex = sci(SCI_GETLINECHARACTERINDEX) != SC_LINECHARACTERINDEX_NONE;
-    const long document = sci(SCI_CREATEDOCUMENT, 0, TLongLineStyles::DocumentOptionsFor(bytes));
+    const long document = sci(SCI_CREATEDOCUMENT, 0, options);
     sci(SCI_SETDOCPOINTER, 0, document);
     sci(SCI_RELEASEDOCUMENT, 0, document);
     setUpDocument();
     if (characterIndex)
         sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
+}
+
+// An edit gave the text its first long line: the same text goes into a document with a style
+// byte per character, the caret, the selection and the scrolled place as they were. A new
+// document starts a new undo history, as a loaded text does; without the memory for the copy
+// the text stays where it is, its long line laid out as Scintilla cuts it.
+void TMemo::useStyledDocument() {
+    if (documentHasStyles() || IsLoading() || IsSaving())
+        return;
+    const QByteArrayView text = HeldText(*this);
+    auto* loader = reinterpret_cast<Scintilla::ILoader*>(
+        sci(SCI_CREATELOADER, static_cast<std::uintptr_t>(text.size() + RoomToType(text.size())),
+            TLongLineStyles::DocumentOptions(true)));
+    if (loader == nullptr)
+        return;
+    constexpr auto kPiece = static_cast<qsizetype>(TTextLoad::kPieceSize);
+    for (qsizetype done = 0; done < text.size(); done += kPiece) {
+        const qsizetype step = std::min(text.size() - done, kPiece);
+        if (LoaderAddData(loader, text.data() + done, step) != SC_STATUS_OK) {
+            LoaderRelease(loader);
+            return;
+        }
+    }
+    const long anchor = sci(SCI_GETANCHOR);
+    const long caret = sci(SCI_GETCURRENTPOS);
+    const long firstLine = sci(SCI_GETFIRSTVISIBLELINE);
+    const long xOffset = sci(SCI_GETXOFFSET);
+    showDocument(LoaderConvertToDocument(loader));
+    sci(SCI_SETSEL, static_cast<std::uintptr_t>(anchor), caret);
+    sci(SCI_SETFIRSTVISIBLELINE, static_cast<std::uintptr_t>(firstLine));
+    sci(SCI_SETXOFFSET, static_cast<std::uintptr_t>(xOffset));
 }
 
 bool TMemo::documentHasStyles() const {

@@ -48,9 +48,10 @@ void TTextLoad::Run() {
 
 void TTextLoad::load() {
     for (;;) {
-        if (!readWhole())
+        const Reading reading = readWhole();
+        if (reading == Reading::Cancelled)
             return finish(Outcome::Cancelled);
-        if (!m_source->Changed())
+        if (reading == Reading::Whole && !m_source->Changed())
             break;
         startOver();
     }
@@ -66,14 +67,15 @@ void TTextLoad::load() {
     finish(m_cancelled ? Outcome::Cancelled : Outcome::Loaded);
 }
 
-// One reading of the source to its end; false when the load was cancelled meanwhile.
-bool TTextLoad::readWhole() {
+// One reading of the source to its end, or until a long line shows that the document begun
+// without style bytes needs them.
+TTextLoad::Reading TTextLoad::readWhole() {
     std::vector<char> piece(kPieceSize);
     std::vector<char> normalised(editing::ChunkedLineBreaks::OutputRoom(kPieceSize));
     editing::ChunkedLineBreaks breaks;
     for (;;) {
         if (m_cancelled)
-            return false;
+            return Reading::Cancelled;
         const std::size_t got = m_source->Read(piece.data(), piece.size());
         m_readBytes += static_cast<qint64>(got);
         const std::size_t size = got > 0 ? breaks.Feed(piece.data(), got, normalised.data())
@@ -82,15 +84,19 @@ bool TTextLoad::readWhole() {
         // Normalising only adds bytes: once the text is past the capacity, so is the file.
         if (m_producedBytes > m_capacity)
             file_errors::ThrowTooLarge();
+        if (!m_longLines.Found() && m_longLines.Feed(normalised.data(), size) &&
+            m_loader != nullptr)
+            return Reading::NeedsStyles;
         deliver(normalised.data(), size);
         m_progress = m_readBytes;
         if (got == 0)
-            return !m_cancelled;
+            return m_cancelled ? Reading::Cancelled : Reading::Whole;
     }
 }
 
-// What one reading built belongs to no one version of the source: it goes whole, and the next
-// reading starts as the first did, comparing with the shown text again.
+// What one reading built belongs to no one version of the source, or lacks the style bytes its
+// long line needs: it goes whole, and the next reading starts as the first did, comparing with
+// the shown text again. A long line found stays found, so a source is read again for it once.
 void TTextLoad::startOver() {
     m_source->Restart();
     if (m_loader != nullptr)
@@ -133,8 +139,9 @@ void TTextLoad::makeDocument() {
         m_readBytes > 0 ? static_cast<double>(m_producedBytes) / static_cast<double>(m_readBytes)
                         : 1.0;
     const auto estimate = static_cast<qint64>(static_cast<double>(expected) * growth);
-    const qint64 reserve = std::min(estimate + estimate / 64, m_capacity) + kRoomToType;
-    m_loader = m_makeLoader(static_cast<std::size_t>(reserve));
+    const qint64 text = std::min(estimate + estimate / 64, m_capacity);
+    const qint64 reserve = text + RoomToType(text);
+    m_loader = m_makeLoader(static_cast<std::size_t>(reserve), m_longLines.Found());
     if (m_loader == nullptr)
         file_errors::ThrowTooLarge();
 }

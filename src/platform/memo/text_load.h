@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/memo/long_line_finder.h"
+
 #include <QByteArrayView>
 #include <atomic>
 #include <condition_variable>
@@ -16,9 +18,15 @@ class ILoader;
 
 namespace platform {
 
-// Free space left in the editor's buffer after a whole text set or loaded: a full buffer would be
-// copied whole, page by page, on the first key typed.
-inline constexpr qint64 kRoomToType = qint64{1} << 20;
+// Free space left in the editor's buffer after a whole text of `bytes` is set or loaded: a full
+// buffer would be copied whole, page by page, on the first key typed. An eighth of a small text,
+// up to 1 MiB: a document with styles leaves as much room again for them, which for a text of
+// one long line would otherwise cost more than the text.
+constexpr qint64 RoomToType(qint64 bytes) {
+    constexpr qint64 kLeast = qint64{64} << 10;
+    constexpr qint64 kMost = qint64{1} << 20;
+    return bytes / 8 < kLeast ? kLeast : bytes / 8 > kMost ? kMost : bytes / 8;
+}
 
 // Where a load's bytes come from: an opened file, or in the tests a source that fails on cue.
 class TTextSource {
@@ -39,7 +47,10 @@ public:
 
 // One load of a whole text into a new Scintilla document, made to run on a worker thread: the
 // bytes are read in fixed-size pieces into one reused buffer, their line breaks normalised in the
-// same pass, and each piece handed to Scintilla's document loader. While the pieces equal the
+// same pass, and each piece handed to Scintilla's document loader. The document carries a style
+// byte per character only when the text has a long line (long_line_finder.h): one found after
+// the document was begun without them means reading the source again from its start, into one
+// with them. While the pieces equal the
 // text the editor shows they are only compared, so loading the same text again allocates
 // nothing. A source that changed while it was read is read again from its start, into a new
 // document, so the text is always the source as it was at one moment. The editor is never
@@ -48,9 +59,9 @@ class TTextLoad {
 public:
     enum class Outcome { Running, Loaded, SameText, Cancelled, Failed };
 
-    // Makes Scintilla's loader, reserving room for `bytes` (SCI_CREATELOADER); null when the
-    // memory cannot be had.
-    using LoaderFactory = std::function<Scintilla::ILoader*(std::size_t bytes)>;
+    // Makes Scintilla's loader, reserving room for `bytes` (SCI_CREATELOADER), with a style byte
+    // per character when `longLine`; null when the memory cannot be had.
+    using LoaderFactory = std::function<Scintilla::ILoader*(std::size_t bytes, bool longLine)>;
 
     // `shown` is the editor's text, which must not change until the load has ended.
     TTextLoad(std::unique_ptr<TTextSource> source, LoaderFactory makeLoader, QByteArrayView shown,
@@ -83,8 +94,9 @@ public:
     static constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 
 private:
+    enum class Reading { Whole, Cancelled, NeedsStyles };
     void load();
-    bool readWhole();
+    Reading readWhole();
     void startOver();
     void deliver(const char* bytes, std::size_t size);
     void addToDocument(const char* bytes, std::size_t size);
@@ -103,6 +115,7 @@ private:
     qint64 m_producedBytes = 0; // after normalising
     qint64 m_documentBytes = 0; // given to the loader
     bool m_sameSoFar = true;
+    TLongLineFinder m_longLines; // in the text read so far
 
     std::atomic<bool> m_cancelled{false};
     std::atomic<qint64> m_progress{0};

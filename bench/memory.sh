@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Memory per byte of text, and the start, side by side with the bare window (and Geany where it
+# is installed), in one run under an Xvfb of our own.
+#
+#   bench/memory.sh BUILD [RUNS] [SIZES_MIB...]     default: 3 runs; 1 10 50 255 MiB
+#
+# For each LF script of the sizes given, and for a single base64 line of 1 MiB and of 10 MiB:
+# - "open": the load File > Open runs (editor_bench open), peak RSS above the shown, empty
+#   window, per byte of text; and the RSS left once the load has ended, above the same;
+# - "command line": cgi-editor FILE from process start until quiet (open_from_start.sh), its peak
+#   RSS above an empty cgi-editor's, per byte of text; the same for Geany (geany -c DIR ... FILE).
+# Then the start: exec to the first mapped and painted window (first_paint), to quiet
+# (open_from_start.sh) and the RSS once quiet, for cgi-editor, bench/bare_window and
+# bench/bare_main_window (a main window with a menu bar and one QScintilla, the editor's kind of
+# window). Prints Markdown tables of medians.
+set -euo pipefail
+build=$(cd "${1:?usage: memory.sh BUILD [RUNS] [SIZES_MIB...]}" && pwd)
+runs=${2:-3}
+shift $(($# >= 2 ? 2 : 1))
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(1 10 50 255)
+here=$(cd "$(dirname "$0")" && pwd)
+bin=$build/bench
+for tool in editor_bench make_script first_paint bare_window; do
+    [ -x "$bin/$tool" ] || { echo "missing $bin/$tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/cgi-editor-memory.XXXXXX)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for n in $(seq 200 260); do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -br >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$work/runtime" "$work/geany"
+geany_cmd=(geany -c "$work/geany" -i -m -n -p -s -t)
+have_geany=0
+command -v geany >/dev/null && have_geany=1
+
+median() { sort -g | awk '{v[NR] = $1} END { if (NR == 0) { print "-"; exit }
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f\n", m }'; }
+value() { awk -v n="$1" '$1 == "RESULT" && $2 == n {print $3}'; }
+per_byte() { awk -v f="$1" -v e="$2" -v n="$3" 'BEGIN { printf "%.2f\n", (f - e) * 1024 / n }'; }
+
+# Inputs: LF scripts, and base64 lines (no line break) whose length is a multiple of 4.
+inputs=()
+for size in "${sizes[@]}"; do
+    "$bin/make_script" $((size * 1048576)) lf utf8 "$work/${size}M.pl"
+    inputs+=("${size}M.pl")
+done
+head -c $((1048576 / 4 * 3)) /dev/urandom | base64 -w0 >"$work/line-1M.txt"
+head -c $((10485760 / 4 * 3)) /dev/urandom | base64 -w0 >"$work/line-10M.txt"
+inputs+=(line-1M.txt line-10M.txt)
+
+# The empty programs, from process start, for the command-line figures.
+empty() { for _ in $(seq "$runs"); do "$here/open_from_start.sh" "$@" | value rss_peak_kib; done | median; }
+empty_editor=$(empty "$build/cgi-editor")
+[ "$have_geany" = 1 ] && empty_geany=$(empty "${geany_cmd[@]}")
+
+echo
+echo "| text | open: peak, bytes per byte | open: left after, MiB above empty | command line: peak, bytes per byte | Geany: bytes per byte |"
+echo "|---|---|---|---|---|"
+for name in "${inputs[@]}"; do
+    file=$work/$name
+    # The editor's text: every LF becomes CR LF.
+    text=$(($(wc -c <"$file") + $(tr -cd '\n' <"$file" | wc -c)))
+    : >"$work/open" ; : >"$work/left" ; : >"$work/line" ; : >"$work/geany.out"
+    for _ in $(seq "$runs"); do
+        out=$("$bin/editor_bench" open "$file" 2>/dev/null)
+        per_byte "$(value rss_peak_kib <<<"$out")" "$(value rss_before_kib <<<"$out")" \
+            "$(value text_bytes <<<"$out")" >>"$work/open"
+        awk -v a="$(value rss_after_kib <<<"$out")" -v b="$(value rss_before_kib <<<"$out")" \
+            -v t="$(value text_bytes <<<"$out")" \
+            'BEGIN { if (a == "") print "-"; else printf "%.1f\n", (a - b - t / 1024) / 1024 }' >>"$work/left"
+        per_byte "$("$here/open_from_start.sh" "$build/cgi-editor" "$file" | value rss_peak_kib)" \
+            "$empty_editor" "$text" >>"$work/line"
+        if [ "$have_geany" = 1 ]; then
+            cp "$file" "$work/as.txt"
+            per_byte "$("$here/open_from_start.sh" "${geany_cmd[@]}" "$work/as.txt" | value rss_peak_kib)" \
+                "$empty_geany" "$(wc -c <"$file")" >>"$work/geany.out"
+        fi
+    done
+    geany_figure=$([ "$have_geany" = 1 ] && median <"$work/geany.out" || echo "not installed")
+    echo "| $name | $(median <"$work/open") | $(median <"$work/left") | $(median <"$work/line") | $geany_figure |"
+done
+
+echo
+echo "| start | cgi-editor | bare window | ratio | bare main window | ratio | Geany |"
+echo "|---|---|---|---|---|---|---|"
+for f in fp q r; do for p in e b m g; do : >"$work/$f-$p"; done; done
+for _ in $(seq "$runs"); do
+    "$bin/first_paint" "$build/cgi-editor" | value ms >>"$work/fp-e"
+    "$bin/first_paint" "$bin/bare_window" | value ms >>"$work/fp-b"
+    [ -x "$bin/bare_main_window" ] && "$bin/first_paint" "$bin/bare_main_window" | value ms >>"$work/fp-m"
+    out=$("$here/open_from_start.sh" "$build/cgi-editor")
+    value ms <<<"$out" >>"$work/q-e"; value rss_peak_kib <<<"$out" >>"$work/r-e"
+    out=$("$here/open_from_start.sh" "$bin/bare_window")
+    value ms <<<"$out" >>"$work/q-b"; value rss_peak_kib <<<"$out" >>"$work/r-b"
+    if [ -x "$bin/bare_main_window" ]; then
+        out=$("$here/open_from_start.sh" "$bin/bare_main_window")
+        value ms <<<"$out" >>"$work/q-m"; value rss_peak_kib <<<"$out" >>"$work/r-m"
+    fi
+    if [ "$have_geany" = 1 ]; then
+        out=$("$here/open_from_start.sh" "${geany_cmd[@]}")
+        value ms <<<"$out" >>"$work/q-g"; value rss_peak_kib <<<"$out" >>"$work/r-g"
+    fi
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+row() {
+    local e b m g
+    e=$(median <"$work/$2-e"); b=$(median <"$work/$2-b")
+    m=$([ -s "$work/$2-m" ] && median <"$work/$2-m" || echo -)
+    g=$([ "$have_geany" = 1 ] && [ -s "$work/$2-g" ] && median <"$work/$2-g" || echo -)
+    echo "| $1 | $e | $b | $(ratio "$e" "$b") | $m | $([ "$m" = - ] && echo - || ratio "$e" "$m") | $g |"
+}
+row "to mapped and painted, ms" fp
+row "to quiet, ms" q
+row "RSS at start (quiet), KiB" r
+echo
+echo "Runs: $runs. Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
