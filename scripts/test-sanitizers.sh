@@ -40,6 +40,8 @@ other_tests=()
 while read -r name; do
     case $name in
     # Scripts that run the program itself.
+    # The killed-save test also preloads its killer into the program.
+    e2e_test_killed_save) targets+=(cgi-editor e2e_save_killer) e2e_tests+=("$name") ;;
     e2e_*) targets+=(cgi-editor) e2e_tests+=("$name") ;;
     app_test_*) targets+=(cgi-editor) other_tests+=("$name") ;;
     *) targets+=("$name") other_tests+=("$name") ;;

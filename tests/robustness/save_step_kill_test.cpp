@@ -204,7 +204,8 @@ Plan WithoutUnnamedFiles(Plan plan) {
 // The old file: data, a hole, data and a hole at its end, so a copy comes in several pieces and
 // a backup that drops a hole or the end is caught.
 std::string OldBytes() {
-    const QByteArray lines = robustness::NumberedScript("old", 3000);
+    const QByteArray lines = robustness::NumberedScript("old", 12000);
+    Check(lines.size() >= 1000 + 256 * 1024, "the old lines are too short");
     std::string bytes(lines.constData(), 256 * 1024);
     bytes.append(256 * 1024, '\0');
     bytes.append(lines.constData() + 1000, 256 * 1024);
