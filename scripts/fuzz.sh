@@ -13,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CGI_EDITOR_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${1:-60}
-targets=(fuzz_line_breaks fuzz_memo_round_trip)
+source "$root/scripts/jobs.sh"
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz: clang++ is missing (apt-get install -y clang libclang-rt-14-dev)" >&2
@@ -23,7 +23,9 @@ fi
 if [ -z "${CGI_EDITOR_FUZZ_BUILD_DIR:-}" ]; then
     cmake -S "$root" --preset fuzzing -B "$build"
 fi
-cmake --build "$build" -j2 --target "${targets[@]}"
+# The fuzz targets are those fuzz/CMakeLists.txt adds, listed by the configure, one a line.
+cmake --build "$build" -j"$jobs" --target fuzzers
+mapfile -t targets <"$build/fuzz/fuzzers.txt"
 
 share=$((seconds / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1

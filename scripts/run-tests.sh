@@ -6,14 +6,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CGI_EDITOR_BUILD_DIR:-$root/build-tests}
+source "$root/scripts/jobs.sh"
 
 "$root/scripts/install-deps.sh" test
 cmake -S "$root" --preset tests -B "$build"
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$jobs"
 # Every test runs once; only a test in a real X server gets a second try (a display under load can
 # drop an event), so that a test that fails now and then anywhere else is seen.
 status=0
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -LE e2e || status=$?
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE e2e || status=$?
 ctest --test-dir "$build" --output-on-failure -L e2e --repeat until-pass:2 || status=$?
 [ "$status" -eq 0 ] || exit "$status"
 # The same suite again under AddressSanitizer and UBSan (any report fails), then a minute of

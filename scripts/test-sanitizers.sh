@@ -23,6 +23,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CGI_EDITOR_ASAN_BUILD_DIR:-$root/build-asan}
 logs=$build/sanitizer-logs
 fuzz_seconds=${CGI_EDITOR_FUZZ_SECONDS:-60}
+source "$root/scripts/jobs.sh"
 
 if ! command -v clang++ >/dev/null; then
     echo "sanitizers: clang++ is missing (scripts/install-deps.sh test installs it)" >&2
@@ -47,13 +48,14 @@ while read -r name; do
     *) targets+=("$name") other_tests+=("$name") ;;
     esac
 done < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p')
-targets+=(fuzz_line_breaks fuzz_memo_round_trip)
+# Every fuzz target (fuzz/CMakeLists.txt lists them).
+targets+=(fuzzers)
 if [ "${#targets[@]}" -eq 0 ]; then
     echo "sanitizers: these arguments choose no test: $*" >&2
     exit 2
 fi
 mapfile -t targets < <(printf '%s\n' "${targets[@]}" | sort -u)
-cmake --build "$build" -j2 --target "${targets[@]}"
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -66,7 +68,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppres
 only() { local IFS='|'; echo "^($*)\$"; }
 status=0
 if [ "${#other_tests[@]}" -gt 0 ]; then
-    ctest --test-dir "$build" --output-on-failure -j2 -R "$(only "${other_tests[@]}")" || status=$?
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" -R "$(only "${other_tests[@]}")" || status=$?
 fi
 if [ "${#e2e_tests[@]}" -gt 0 ]; then
     ctest --test-dir "$build" --output-on-failure -R "$(only "${e2e_tests[@]}")" \

@@ -6,14 +6,22 @@
 #include "editing/templates.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
 constexpr std::string_view kLineBreakBytes = "\r\n";
 
 TEST(Templates, NoTextHoldsALineBreak) {
-    for (const std::string_view text : editing::kTemplateTexts)
-        EXPECT_EQ(text.find_first_of(kLineBreakBytes), std::string_view::npos) << text;
+    for (const editing::TTemplateButton& row : editing::kTemplateButtons)
+        EXPECT_EQ(row.text.find_first_of(kLineBreakBytes), std::string_view::npos) << row.button;
+}
+
+// A text is found by its button's name: a second row for a name would never be reached.
+TEST(Templates, EachButtonHasOneRow) {
+    std::set<std::string_view> buttons;
+    for (const editing::TTemplateButton& row : editing::kTemplateButtons)
+        EXPECT_TRUE(buttons.insert(row.button).second) << row.button;
 }
 
 TEST(ScriptHeader, HoldsNoLineBreak) {

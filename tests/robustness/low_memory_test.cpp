@@ -41,8 +41,9 @@ struct LowMemoryCase {
 // Room for the box and the events, and far from room for another copy of the text.
 constexpr rlim_t kHeadroom = rlim_t{40} << 20;
 
-// Far beyond what a case takes; only a hang comes near it.
-constexpr int kChildSeconds = 200;
+// A case takes about a second; only a hang comes near this. Nine of them stay well within the
+// test's own time limit (tests/CMakeLists.txt), so a hung case is named, never cut short.
+constexpr int kChildSeconds = 10;
 
 std::ostream& operator<<(std::ostream& out, const LowMemoryCase& row) {
     return out << row.name;
@@ -160,7 +161,9 @@ TEST_P(LowMemory, EndsInTheBoxWithTheEditorUnchanged) {
     if (kAddressSanitizer)
         GTEST_SKIP() << "a limited address space cannot work under AddressSanitizer";
     const LowMemoryCase row = GetParam();
-    const ChildEnd end = RunInBoundedChild([&row] { return RunLimited(row); }, kChildSeconds);
+    const ChildEnd end = RunInBoundedChild(
+        std::string("the low-memory case ") + row.name, [&row] { return RunLimited(row); },
+        kChildSeconds);
     ASSERT_FALSE(end.hung) << "the editor hung";
     ASSERT_FALSE(end.signalled) << "the editor ended by signal " << end.code;
     EXPECT_EQ(end.code, 0) << "checks failed in the limited child";

@@ -19,8 +19,9 @@ namespace {
 
 using namespace robustness;
 
-// Far beyond what a fill and a program's end take; only a hang comes near it.
-constexpr int kChildSeconds = 120;
+// Far beyond what a fill and a program's end take (well under a second); only a hang comes near
+// it, and it stays within the test's own time limit.
+constexpr int kChildSeconds = 20;
 
 // Half the stack a new thread of the pool would take: room for the painter, none for the thread.
 rlim_t HalfAPoolThreadStack() {
@@ -63,7 +64,8 @@ int PaintLimited() {
 TEST(PaintThreads, ALargeFillEndsWhenNoThreadCanBeStarted) {
     if (files_test::kAddressSanitizer)
         GTEST_SKIP() << "a limited address space cannot work under AddressSanitizer";
-    const ChildEnd end = RunInBoundedChild(PaintLimited, kChildSeconds);
+    const ChildEnd end =
+        RunInBoundedChild("the large fill with no thread to start", PaintLimited, kChildSeconds);
     ASSERT_FALSE(end.hung) << "the fill or the end of the program hung";
     ASSERT_FALSE(end.signalled) << "the child ended by signal " << end.code;
     EXPECT_EQ(end.code, 0) << "1: a row was left unpainted, 2: the wrong colour, 100: no limit";

@@ -7,6 +7,7 @@
 // the seed and the steps; the same seed replays them.
 //
 //   SOAK_SECONDS=60 SOAK_SEED=1234 robustness_soak        (scripts/soak.sh SECONDS [SEED])
+#include "editing/templates.h"
 #include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
 #include "platform/files/failure_report.h"
@@ -35,10 +36,8 @@ using platform::TMemo;
 namespace {
 
 constexpr qsizetype kCapacity = 8192;
+constexpr int kTemplateCount = static_cast<int>(editing::kTemplateButtons.size());
 
-const char* const kTemplateButtons[] = {"SpeedButton12", "SpeedButton13", "SpeedButton18",
-                                        "SpeedButton16", "SpeedButton17", "SpeedButton14",
-                                        "SpeedButton15"};
 const Qt::Key kMoves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                           Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
 
@@ -180,9 +179,11 @@ private:
             break;
         }
         case 5: {
-            const char* button = kTemplateButtons[pick(std::size(kTemplateButtons))];
-            name = QStringLiteral("template ") + QLatin1String(button);
-            QTest::mouseClick(m_form->findChild<platform::TSpeedButton*>(QLatin1String(button)),
+            const std::string_view button =
+                editing::kTemplateButtons[static_cast<std::size_t>(pick(kTemplateCount))].button;
+            const QLatin1String buttonName(button.data(), static_cast<qsizetype>(button.size()));
+            name = QStringLiteral("template ") + buttonName;
+            QTest::mouseClick(m_form->findChild<platform::TSpeedButton*>(buttonName),
                               Qt::LeftButton);
             break;
         }

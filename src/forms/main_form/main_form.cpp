@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <utility>
 
-using editing::Template;
 using editing::TemplateText;
 using platform::Bind;
 using platform::BindNotice;
@@ -294,31 +293,32 @@ void TForm1::SpeedButton10Click(QObject*) {
 }
 
 // ---- Templates -------------------------------------------------------------------------------
+// Each button's text is its row in editing::kTemplateButtons, found by the button's name.
 
 void TForm1::SpeedButton12Click(QObject*) {
-    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::Print)));
+    ui->Memo1->ReplaceSelection(bytes(TemplateText("SpeedButton12")));
 }
 
 void TForm1::SpeedButton13Click(QObject*) {
-    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::Open)));
+    ui->Memo1->ReplaceSelection(bytes(TemplateText("SpeedButton13")));
 }
 
 void TForm1::SpeedButton18Click(QObject*) {
-    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::InsertValue)));
+    ui->Memo1->ReplaceSelection(bytes(TemplateText("SpeedButton18")));
 }
 
 void TForm1::SpeedButton16Click(QObject*) {
-    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::NewSub)));
+    ui->Memo1->ReplaceSelection(bytes(TemplateText("SpeedButton16")));
 }
 
 void TForm1::SpeedButton17Click(QObject*) {
-    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::EndSub)));
+    ui->Memo1->ReplaceSelection(bytes(TemplateText("SpeedButton17")));
 }
 
 void TForm1::SpeedButton14Click(QObject*) {
-    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::PlainTextHeader)));
+    ui->Memo1->ReplaceSelection(bytes(TemplateText("SpeedButton14")));
 }
 
 void TForm1::SpeedButton15Click(QObject*) {
-    ui->Memo1->ReplaceSelection(bytes(TemplateText(Template::HtmlHeader)));
+    ui->Memo1->ReplaceSelection(bytes(TemplateText("SpeedButton15")));
 }

@@ -24,6 +24,9 @@ public:
     explicit TMemoAccessible(TMemo* memo)
         : QAccessibleWidget(memo, QAccessible::EditableText), sci(*memo) {}
 
+    // The widget's text by role stays beside the text interface's text between two offsets.
+    using QAccessibleWidget::text;
+
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
