@@ -88,6 +88,17 @@ QString Shown(const QList<Piece>& pieces) {
     return shown;
 }
 
+// The messages in the user's language; the untranslated ones are the program's own words.
+std::string Translated(const char* text) {
+    return QCoreApplication::translate("platform::file_errors", text).toStdString();
+}
+
+std::string Message(const char* what, const QString& shownName) {
+    return QCoreApplication::translate("platform::file_errors", what).arg(shownName).toStdString();
+}
+
+} // namespace
+
 // The length of the UTF-8 character at the start of `bytes` as Qt decodes it strictly (no
 // overlong forms, no surrogates, nothing past U+10FFFF), or 0 when none starts there.
 qsizetype Utf8Length(QByteArrayView bytes, char32_t& code) {
@@ -125,17 +136,6 @@ qsizetype Utf8Length(QByteArrayView bytes, char32_t& code) {
     }
     return length;
 }
-
-// The messages in the user's language; the untranslated ones are the program's own words.
-std::string Translated(const char* text) {
-    return QCoreApplication::translate("platform::file_errors", text).toStdString();
-}
-
-std::string Message(const char* what, const QString& shownName) {
-    return QCoreApplication::translate("platform::file_errors", what).arg(shownName).toStdString();
-}
-
-} // namespace
 
 QString ShownName(const QString& path) {
     QList<Piece> pieces;
