@@ -16,9 +16,6 @@ QString ShownName(const QString& path);
 // The same for a name given as bytes: a byte that is no part of a UTF-8 character is shown as
 // an escape such as \xFF.
 QString ShownBytes(QByteArrayView name);
-// The length of the UTF-8 character at the start of `bytes` (at least one byte) as ShownBytes
-// reads it, its code point in `code`; 0 when no character starts there.
-qsizetype Utf8Length(QByteArrayView bytes, char32_t& code);
 
 // The failures of the file layer, each with the message the error box shows.
 [[noreturn]] void ThrowCannotOpen(const QString& path);

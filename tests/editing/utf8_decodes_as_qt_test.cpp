@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file names in messages and the editor's characters are read by two UTF-8 decoders: one as
-// Qt decodes strictly, one as the editor counts the characters it draws. They must agree on every
-// input, and with Qt's own decoding, so that neither a shown name nor a caret step depends on
-// which one reads.
-#include "platform/files/file_errors.h"
-#include "platform/memo/utf8_reader.h"
+// The one UTF-8 decoder reads both the file names in messages (as Qt decodes them strictly) and
+// the editor's characters (as the editor counts the characters it draws): it must agree with
+// Qt's own strict decoding on every input, so that neither a shown name nor a caret step changes.
+#include "editing/utf8_character.h"
 
 #include <QList>
 #include <QString>
@@ -35,16 +33,8 @@ std::optional<Decoded> AsQtDecodes(QByteArrayView bytes) {
     return std::nullopt;
 }
 
-std::optional<Decoded> AsNamesDecode(QByteArrayView bytes) {
-    char32_t code = 0;
-    const qsizetype width = platform::file_errors::Utf8Length(bytes, code);
-    if (width == 0)
-        return std::nullopt;
-    return Decoded{width, code};
-}
-
-std::optional<Decoded> AsTheEditorCounts(QByteArrayView bytes) {
-    const platform::Utf8Character read = platform::ReadUtf8Character(bytes.data(), bytes.size());
+std::optional<Decoded> AsDecoded(QByteArrayView bytes) {
+    const editing::Utf8Character read = editing::ReadUtf8Character(bytes.data(), bytes.size());
     if (!read.valid) {
         EXPECT_EQ(read.width, 1) << "an invalid byte is one character of its own";
         return std::nullopt;
@@ -58,8 +48,7 @@ std::string Hex(QByteArrayView bytes) {
 
 void ExpectAgreement(QByteArrayView bytes) {
     const std::optional<Decoded> qt = AsQtDecodes(bytes);
-    EXPECT_EQ(AsNamesDecode(bytes), qt) << Hex(bytes);
-    EXPECT_EQ(AsTheEditorCounts(bytes), qt) << Hex(bytes);
+    EXPECT_EQ(AsDecoded(bytes), qt) << Hex(bytes);
 }
 
 // The edges of every rule: each length's smallest and largest, the overlong forms, the
@@ -112,7 +101,7 @@ const char* const kEdges[] = {
     "\xC3\xA9xyz",
 };
 
-TEST(Utf8DecodersAgree, OnTheEdgesOfEveryRule) {
+TEST(Utf8DecodesAsQt, OnTheEdgesOfEveryRule) {
     for (const char* edge : kEdges) {
         // The first edge is a NUL: one byte, not an empty string.
         const qsizetype size =
@@ -121,7 +110,7 @@ TEST(Utf8DecodersAgree, OnTheEdgesOfEveryRule) {
     }
 }
 
-TEST(Utf8DecodersAgree, OnEveryTwoByteString) {
+TEST(Utf8DecodesAsQt, OnEveryTwoByteString) {
     for (int first = 0; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
             const char bytes[] = {static_cast<char>(first), static_cast<char>(second)};
@@ -132,7 +121,7 @@ TEST(Utf8DecodersAgree, OnEveryTwoByteString) {
 }
 
 // Short strings drawn mostly from the bytes the rules turn on, the same ones on every run.
-TEST(Utf8DecodersAgree, OnRandomShortStrings) {
+TEST(Utf8DecodesAsQt, OnRandomShortStrings) {
     static constexpr unsigned char kTelling[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
                                                  0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xED,
                                                  0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
