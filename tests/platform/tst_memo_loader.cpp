@@ -4,7 +4,6 @@
 // a window that goes on painting, refuses edits and can cancel while a load runs, even one stuck in
 // a read.
 #include "editing/line_breaks.h"
-#include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/scintilla_loader.h"

@@ -4,7 +4,7 @@
 // An editor on its own, set up as the editor's tests need it: shown at a usable size, holding a
 // text with history, and ending its loads as the main window ends them.
 
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 
 #include <QByteArray>

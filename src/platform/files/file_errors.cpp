@@ -2,7 +2,6 @@
 #include "platform/files/file_errors.h"
 
 #include "editing/utf8_character.h"
-#include "platform/files/exceptions.h"
 
 #include <QCoreApplication>
 #include <QList>

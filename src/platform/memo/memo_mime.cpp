@@ -3,7 +3,6 @@
 
 #include "editing/line_breaks.h"
 #include "editing/utf8_character.h"
-#include "platform/files/exceptions.h"
 #include "platform/files/failure_report.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/scintilla_messages.h"
