@@ -4,6 +4,7 @@
 // as on a short one, and the runs stay those of a fresh cutting however the line is edited.
 #include "platform/memo/long_line_runs.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -19,7 +20,7 @@ namespace {
 constexpr qsizetype kLong = 4096; // well past the length from which lines are cut into runs
 
 long Sci(const TMemo& memo, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-    return const_cast<TMemo&>(memo).SendScintilla(message, wParam, lParam);
+    return platform::TScintillaMessages(memo)(message, wParam, lParam);
 }
 
 // `piece` repeated to at least `length` bytes.
