@@ -50,7 +50,7 @@ QString Hex(char32_t code, int digits) {
     return QString::number(code, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
-QString Escaped(const Piece& piece) {
+QString EscapeSequence(const Piece& piece) {
     if (piece.kind == Piece::Kind::RawByte || piece.code < 0x100) {
         switch (piece.code) {
         case u'\t':
@@ -80,7 +80,7 @@ QString Shown(const QList<Piece>& pieces) {
         const bool escape =
             !character || MustEscape(piece.code) || (IsMark(piece.code) && !previousHoldsMarks);
         if (escape)
-            shown += Escaped(piece);
+            shown += EscapeSequence(piece);
         else
             shown += QString::fromUcs4(&piece.code, 1);
         previousHoldsMarks = !escape && piece.code != u'/';
