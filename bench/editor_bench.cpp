@@ -19,6 +19,7 @@
 #include "bench_support.h"
 #include "forms/main_form/main_form.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 #include "platform/shell/application.h"
 
 #include <QStyleFactory>
@@ -126,10 +127,10 @@ void Save(Editor& editor, const QString& file, const QString& target) {
 void PlaceCaret(platform::TMemo& memo, const char* where) {
     qsizetype position = memo.TextLength();
     if (std::strcmp(where, "middle") == 0) {
-        const long line = memo.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                                             static_cast<unsigned long>(position / 2));
-        position = memo.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
-                                      static_cast<unsigned long>(line));
+        const long line = platform::TScintillaMessages(memo)(
+            QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position / 2));
+        position = platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                      static_cast<unsigned long>(line));
     }
     memo.SetSelection(position, 0);
 }

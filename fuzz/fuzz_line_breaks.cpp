@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the line-break conversions and checks what must hold for every text.
+#include "editing/chunked_line_breaks.h"
 #include "editing/line_breaks.h"
 #include "fuzz_check.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -48,12 +51,34 @@ qsizetype BreaksIn(QByteArrayView text) {
     return breaks;
 }
 
+// The text normalised as a load does it, in pieces, each of a size the input itself chooses
+// (1 to 17 bytes), so that every break can fall on a piece's edge.
+QByteArray InPieces(QByteArrayView input) {
+    editing::ChunkedLineBreaks breaks;
+    QByteArray normalised;
+    std::vector<char> out;
+    qsizetype next = 0;
+    for (qsizetype at = 0; at < input.size();) {
+        const auto choice = static_cast<unsigned char>(input[next++ % input.size()]);
+        const auto size =
+            static_cast<std::size_t>(std::min<qsizetype>(1 + choice % 17, input.size() - at));
+        out.resize(editing::ChunkedLineBreaks::OutputRoom(size));
+        normalised.append(out.data(),
+                          static_cast<qsizetype>(breaks.Feed(input.data() + at, size, out.data())));
+        at += static_cast<qsizetype>(size);
+    }
+    char tail[2];
+    normalised.append(tail, static_cast<qsizetype>(breaks.Finish(tail)));
+    return normalised;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArrayView input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QByteArray once = editing::NormaliseLineBreaks(input);
 
+    Require(InPieces(input) == once, "the text in pieces gives the whole text's bytes");
     Require(HasOnlyCrLf(once), "the output has no lone CR or LF");
     Require(editing::NormalisedSize(input) == once.size(), "NormalisedSize agrees");
     Require(editing::NormaliseLineBreaks(once) == once, "normalising twice changes nothing");

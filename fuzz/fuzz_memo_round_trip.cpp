@@ -4,7 +4,7 @@
 // the folder. The editor lives in one offscreen application created once for the whole run.
 #include "editing/line_breaks.h"
 #include "fuzz_check.h"
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 
 #include <QApplication>

@@ -1,71 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/line_breaks.h"
 
-#include "editing/break_finder.h"
+#include "editing/chunked_line_breaks.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace editing {
 
 namespace {
 
-// Walks the text as runs of plain bytes and line breaks. `onRun(first, length)` gets each run;
-// `onBreak(wasCrLf)` gets each break, told whether the input already held it as CR LF.
-template <typename OnRun, typename OnBreak>
-void ForEachRunAndBreak(QByteArrayView text, OnRun onRun, OnBreak onBreak) {
-    if (text.isEmpty()) {
-        return; // an empty view may have no storage at all to search
-    }
-    const char* cursor = text.data();
-    const char* const end = cursor + text.size();
-    BreakFinder finder(cursor, end);
-    while (cursor < end) {
-        const char* lineBreak = finder.Next(cursor);
-        if (lineBreak > cursor) {
-            onRun(cursor, static_cast<std::size_t>(lineBreak - cursor));
-        }
-        if (lineBreak == end) {
-            break;
-        }
-        const bool wasCrLf = *lineBreak == '\r' && lineBreak + 1 < end && lineBreak[1] == '\n';
-        onBreak(wasCrLf);
-        cursor = lineBreak + (wasCrLf ? 2 : 1);
-    }
+// The text goes through the normaliser a slice at a time, so that what each slice may grow to
+// is known before it is written and a scratch buffer for it stays in the processor's cache.
+constexpr qsizetype kSlice = 64 * 1024;
+
+qsizetype SliceAt(QByteArrayView text, qsizetype at) {
+    return std::min(kSlice, text.size() - at);
+}
+
+qsizetype RoomFor(qsizetype slice) {
+    return static_cast<qsizetype>(ChunkedLineBreaks::OutputRoom(static_cast<std::size_t>(slice)));
 }
 
 } // namespace
 
 qsizetype NormalisedSize(QByteArrayView text) {
-    // Every lone CR and every lone LF grows by one byte; CR LF keeps its two.
-    qsizetype size = text.size();
-    ForEachRunAndBreak(
-        text, [](const char*, std::size_t) {},
-        [&size](bool wasCrLf) {
-            if (!wasCrLf) {
-                ++size;
-            }
-        });
-    return size;
+    std::vector<char> scratch(static_cast<std::size_t>(RoomFor(SliceAt(text, 0))));
+    ChunkedLineBreaks breaks;
+    std::size_t size = 0;
+    for (qsizetype at = 0; at < text.size(); at += kSlice)
+        size += breaks.Feed(text.data() + at, static_cast<std::size_t>(SliceAt(text, at)),
+                            scratch.data());
+    size += breaks.Finish(scratch.data());
+    return static_cast<qsizetype>(size);
 }
 
 QByteArray NormaliseLineBreaks(QByteArrayView text) {
-    const qsizetype size = NormalisedSize(text);
-    if (size == text.size()) {
-        return text.toByteArray();
+    // One pass, each slice straight into the result. A script's line breaks rarely grow it by a
+    // sixteenth; past that the result grows by half again, never to the whole text's worst case.
+    QByteArray result;
+    result.reserve(text.size() + text.size() / 16 + RoomFor(SliceAt(text, 0)));
+    ChunkedLineBreaks breaks;
+    qsizetype written = 0;
+    for (qsizetype at = 0; at < text.size(); at += kSlice) {
+        const qsizetype slice = SliceAt(text, at);
+        const qsizetype room = written + RoomFor(slice);
+        if (room > result.capacity())
+            result.reserve(std::max(room, result.capacity() + result.capacity() / 2));
+        result.resize(room);
+        written += static_cast<qsizetype>(breaks.Feed(
+            text.data() + at, static_cast<std::size_t>(slice), result.data() + written));
     }
-    QByteArray result(size, Qt::Uninitialized);
-    char* out = result.data();
-    ForEachRunAndBreak(
-        text,
-        [&out](const char* run, std::size_t length) {
-            std::memcpy(out, run, length);
-            out += length;
-        },
-        [&out](bool) {
-            *out++ = '\r';
-            *out++ = '\n';
-        });
+    result.resize(written + 2);
+    written += static_cast<qsizetype>(breaks.Finish(result.data() + written));
+    result.resize(written);
     return result;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Failures no handler catches reach the installed reporter, worded as the error box words them;
 // with none installed they are written on standard error, and nothing ever escapes.
-#include "platform/files/exceptions.h"
 #include "platform/files/failure_report.h"
+#include "platform/files/file_errors.h"
 
 #include <gtest/gtest.h>
 #include <new>

@@ -2,7 +2,7 @@
 // Messages name the file whole, however odd the name: control characters (a NUL included) and
 // the marks that reverse text are written as escapes; every other character stays as it is, and
 // nothing is cut short.
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/files/file_names.h"
 #include "platform/files/files.h"
 #include "support/files_test_support.h"

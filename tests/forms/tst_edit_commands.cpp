@@ -264,7 +264,7 @@ private slots:
         // THEN everything is selected, the caret at the start, and the copy is all of it
         QCOMPARE(memo->SelStart(), 0);
         QCOMPARE(memo->SelLength(), memo->TextLength());
-        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0L);
+        QCOMPARE(platform::TScintillaMessages(*memo)(QsciScintillaBase::SCI_GETCURRENTPOS), 0L);
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboardText(), QStringLiteral("one\ntwo\n"));
     }
@@ -572,8 +572,9 @@ private slots:
         QCOMPARE(memo->Font().pointSize(), 12);
         QVERIFY(memo->Font().bold());
         QCOMPARE(memo->FontColor(), QColor(0x800000));
-        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, 0ul), 12);
-        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETWEIGHT, 0ul), 700);
+        QCOMPARE(platform::TScintillaMessages(*memo)(QsciScintillaBase::SCI_STYLEGETSIZE, 0ul), 12);
+        QCOMPARE(platform::TScintillaMessages(*memo)(QsciScintillaBase::SCI_STYLEGETWEIGHT, 0ul),
+                 700);
         // AND the next Font command opens on that same choice; cancelling it changes nothing
         onNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<TFontDialog*>(modal);
@@ -672,4 +673,5 @@ private slots:
 };
 
 QTEST_MAIN(TestEditCommands)
+#include "platform/memo/scintilla_messages.h"
 #include "tst_edit_commands.moc"

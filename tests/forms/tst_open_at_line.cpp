@@ -36,7 +36,7 @@ private:
     test_support::BoxRecorder boxes;
 
     long sci(unsigned int message, unsigned long wParam = 0) const {
-        return memo->SendScintilla(message, wParam);
+        return platform::TScintillaMessages(*memo)(message, wParam);
     }
     long caretLine() const {
         return sci(QsciScintillaBase::SCI_LINEFROMPOSITION,
@@ -186,4 +186,5 @@ private slots:
 };
 
 QTEST_MAIN(TestOpenAtLine)
+#include "platform/memo/scintilla_messages.h"
 #include "tst_open_at_line.moc"

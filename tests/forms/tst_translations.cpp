@@ -7,7 +7,6 @@
 #include "forms/main_form/main_form.h"
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
-#include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
 
 #include <QAbstractButton>

@@ -37,7 +37,7 @@ private:
     std::shared_ptr<test_support::LoadGate> gate;
 
     long firstVisibleLine() const {
-        return memo->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        return platform::TScintillaMessages(*memo)(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     }
 
     void perform(Gesture gesture) {
@@ -141,4 +141,5 @@ private slots:
 };
 
 QTEST_MAIN(TestWindowDuringLoad)
+#include "platform/memo/scintilla_messages.h"
 #include "tst_window_during_load.moc"

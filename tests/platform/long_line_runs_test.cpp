@@ -2,15 +2,14 @@
 // The cutting of long lines into runs the position cache keeps: every run short enough, never a
 // character cut in two, no two neighbours alike, the same cutting wherever styling resumes, and
 // an edit that changes the runs near it only.
+#include "editing/utf8_character.h"
 #include "platform/memo/long_line_runs.h"
-#include "platform/memo/utf8_reader.h"
 
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
 
-using platform::ReadUtf8Character;
 namespace runs = platform::long_line_runs;
 
 namespace {
@@ -90,7 +89,8 @@ TEST_P(LongLineRuns, RunsAreShortWholeCharactersInAlternatingStyles) {
     for (std::size_t i = 0; i < line.size();) {
         characterStart[i] = true;
         i += static_cast<std::size_t>(
-            ReadUtf8Character(line.data() + i, static_cast<qsizetype>(line.size() - i)).width);
+            editing::ReadUtf8Character(line.data() + i, static_cast<qsizetype>(line.size() - i))
+                .width);
     }
     starts.push_back(line.size());
     for (std::size_t run = 0; run + 1 < starts.size(); ++run) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one message box: the error box that reports a failed command, the start-up failure box
 // and the messages the program tells the user.
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/shell/application.h"
 #include "platform/shell/bind.h"
 #include "platform/shell/message_box.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor control on its own: its text model, keys and the not-undoable replacement.
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -55,7 +56,7 @@ private slots:
         QTest::keyClicks(memo, "x");
         // THEN the letter goes in before the text, overwriting nothing
         QCOMPARE(memo->Text(), QByteArray("xabc"));
-        QCOMPARE(memo->SendScintilla(QsciScintillaBase::SCI_GETOVERTYPE), 0);
+        QCOMPARE(platform::TScintillaMessages(*memo)(QsciScintillaBase::SCI_GETOVERTYPE), 0);
     }
 
     void everyByteIsKept_data() {
@@ -86,8 +87,9 @@ private slots:
             << QByteArray("\xf0\x9f\x98\x80x") << QByteArray("x");
         QTest::newRow("a stray lead byte before a line break")
             << QByteArray("\xc3\r\nx") << QByteArray("\r\nx");
-        QTest::newRow("a stray four-byte lead before letters")
-            << QByteArray("\xf0" "abc") << QByteArray("abc");
+        QTest::newRow("a stray four-byte lead before letters") << QByteArray("\xf0"
+                                                                             "abc")
+                                                               << QByteArray("abc");
         QTest::newRow("a cut-off sequence at the end")
             << QByteArray("\xe2\x82") << QByteArray("\x82");
     }

@@ -2,6 +2,7 @@
 // What a screen reader learns from the editor: characters counted as it counts them (one per
 // UTF-8 sequence, one per stray byte), the caret, the selection, and text by range and boundary.
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -354,7 +355,7 @@ private:
         }
     }
 
-    long send(unsigned int message) const { return m_memo->SendScintilla(message); }
+    long send(unsigned int message) const { return platform::TScintillaMessages(*m_memo)(message); }
 
     QAccessibleTextInterface* textOf() const {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_memo.get());

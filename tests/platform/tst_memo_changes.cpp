@@ -2,6 +2,7 @@
 // Listeners of the editor's SCN_MODIFIED signal hear of every insertion and deletion once, after
 // it is complete, however it was made, while QScintilla's own per-change work stays off.
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QtTest>
 #include <functional>
@@ -103,7 +104,7 @@ private slots:
         // Scintilla's own notices of inserted and deleted text make QScintilla count characters
         // from the start of the text and copy the changed bytes, at every key; only the notices
         // ahead of a change may reach the widget.
-        const long mask = m_memo->SendScintilla(Sci::SCI_GETMODEVENTMASK);
+        const long mask = platform::TScintillaMessages(*m_memo)(Sci::SCI_GETMODEVENTMASK);
         QCOMPARE(mask & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT), 0L);
         QCOMPARE(mask & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE),
                  long{Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE});

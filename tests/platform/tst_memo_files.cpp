@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a script file into the editor and saving the editor's text, with real files.
 #include "editing/line_breaks.h"
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "support/editor_state.h"
 #include "support/file_bytes.h"

@@ -2,6 +2,7 @@
 // The editor's font: the whole text takes face, size, weight, slant, underline and colour, and a
 // strike-out line that keeps covering the text as it is edited.
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QFontDatabase>
 #include <QtTest>
@@ -11,7 +12,7 @@ using platform::TMemo;
 namespace {
 
 long sci(TMemo& memo, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-    return memo.SendScintilla(message, wParam, lParam);
+    return platform::TScintillaMessages(memo)(message, wParam, lParam);
 }
 
 // The bytes that carry the strike-out line, as a string of '-' (struck) and '.' (not).

@@ -4,7 +4,6 @@
 // a window that goes on painting, refuses edits and can cancel while a load runs, even one stuck in
 // a read.
 #include "editing/line_breaks.h"
-#include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/scintilla_loader.h"
@@ -110,7 +109,9 @@ private:
     // How the loads started in the background ended, as the main window sees it.
     std::unique_ptr<test_support::LoadEndings> ending;
 
-    bool editable() const { return memo->SendScintilla(QsciScintillaBase::SCI_GETREADONLY) == 0; }
+    bool editable() const {
+        return platform::TScintillaMessages(*memo)(QsciScintillaBase::SCI_GETREADONLY) == 0;
+    }
 
 private slots:
     void init() {
@@ -148,7 +149,7 @@ private slots:
         memo->SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL,
                             static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
         QCOMPARE(memo->Text(), QByteArray("ab\r\nc\0d", 7));
-        QCOMPARE(memo->SendScintilla(Sci::SCI_GETLINECOUNT), 2L);
+        QCOMPARE(platform::TScintillaMessages(*memo)(Sci::SCI_GETLINECOUNT), 2L);
         // AND a loader released unconverted drops its last reference
         auto* dropped = reinterpret_cast<Scintilla::ILoader*>(
             memo->SendScintilla(Sci::SCI_CREATELOADER, 0UL, 0L));
@@ -186,7 +187,8 @@ private slots:
         QCOMPARE(memo->SelLength(), 0);
         QVERIFY(!memo->CanUndo());
         // AND it edits as any text does: Return gives CR LF, and the edit can be undone
-        memo->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+        const platform::TScintillaMessages sci(*memo);
+        sci(QsciScintillaBase::SCI_NEWLINE);
         QCOMPARE(memo->Text().left(2), QByteArray("\r\n"));
         QVERIFY(memo->CanUndo());
     }
@@ -443,4 +445,5 @@ private slots:
 };
 
 QTEST_MAIN(TestMemoLoader)
+#include "platform/memo/scintilla_messages.h"
 #include "tst_memo_loader.moc"

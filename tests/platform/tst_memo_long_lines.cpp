@@ -5,6 +5,7 @@
 #include "platform/memo/long_line_finder.h"
 #include "platform/memo/long_line_runs.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 #include "platform/memo/text_load.h"
 
 #include <QAccessible>
@@ -23,7 +24,7 @@ constexpr qsizetype kLong = 4096; // well past the length from which lines are c
 constexpr auto kLongLine = static_cast<qsizetype>(platform::kLongLine);
 
 long Sci(const TMemo& memo, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-    return const_cast<TMemo&>(memo).SendScintilla(message, wParam, lParam);
+    return platform::TScintillaMessages(memo)(message, wParam, lParam);
 }
 
 // `piece` repeated to at least `length` bytes.

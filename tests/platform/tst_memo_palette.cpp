@@ -2,6 +2,7 @@
 // The editor's colours follow the palette: on a dark theme the caret, the text and the background
 // stay readable, and a theme changed while the program runs is followed too.
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -16,19 +17,19 @@ QColor fromBgr(long bgr) {
 }
 
 QColor caret(TMemo& memo) {
-    return fromBgr(memo.SendScintilla(QsciScintillaBase::SCI_GETCARETFORE));
+    return fromBgr(platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_GETCARETFORE));
 }
 QColor background(TMemo& memo) {
-    return fromBgr(
-        memo.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::STYLE_DEFAULT));
+    return fromBgr(platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_STYLEGETBACK,
+                                                      QsciScintillaBase::STYLE_DEFAULT));
 }
 QColor foreground(TMemo& memo) {
-    return fromBgr(
-        memo.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_DEFAULT));
+    return fromBgr(platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_STYLEGETFORE,
+                                                      QsciScintillaBase::STYLE_DEFAULT));
 }
 QColor matchMark(TMemo& memo) {
-    return fromBgr(memo.SendScintilla(QsciScintillaBase::SCI_INDICGETFORE,
-                                      static_cast<unsigned long>(TMemo::kMatchIndicator)));
+    return fromBgr(platform::TScintillaMessages(memo)(
+        QsciScintillaBase::SCI_INDICGETFORE, static_cast<unsigned long>(TMemo::kMatchIndicator)));
 }
 
 // The contrast ratio of two colours as accessibility guidelines define it (1 to 21).

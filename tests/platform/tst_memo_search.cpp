@@ -2,6 +2,7 @@
 // Finding text in the editor: direction, case, whole words, the ends of the text, line breaks,
 // and the mark that keeps the match visible while the editor lacks the focus.
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 #include "support/memo_fixture.h"
 
 #include <QtTest>
@@ -24,8 +25,10 @@ QPair<qsizetype, qsizetype> markedRange(TMemo& memo) {
     const auto indicator = static_cast<unsigned long>(TMemo::kMatchIndicator);
     for (qsizetype position = 0; position < memo.TextLength();) {
         const auto at = static_cast<long>(position);
-        const auto end = memo.SendScintilla(QsciScintillaBase::SCI_INDICATOREND, indicator, at);
-        if (memo.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, at) != 0)
+        const auto end =
+            platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_INDICATOREND, indicator, at);
+        if (platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_INDICATORVALUEAT, indicator,
+                                               at) != 0)
             return {position, end};
         if (end <= position)
             break;
@@ -211,8 +214,9 @@ private slots:
             text += "print \"line " + QByteArray::number(line) + "\";\r\n";
         memo.SetText(text);
         QVERIFY(memo.FindText(QStringLiteral("line 1500\""), kDown));
-        const long first = memo.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
-        const long shown = memo.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+        const long first =
+            platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        const long shown = platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_LINESONSCREEN);
         QVERIFY2(first <= 1500 && 1500 < first + shown,
                  qPrintable(QStringLiteral("lines %1 to %2 shown").arg(first).arg(first + shown)));
     }

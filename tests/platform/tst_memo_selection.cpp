@@ -3,6 +3,7 @@
 // Scintilla (Alt+Shift+arrows, Alt+drag) select a plain stream here, so Cut removes exactly the
 // highlighted bytes and a replacement replaces exactly them.
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 #include "support/memo_fixture.h"
 
 #include <QtTest>
@@ -27,7 +28,7 @@ private:
     std::unique_ptr<TMemo> memo;
 
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-        return memo->SendScintilla(message, wParam, lParam);
+        return platform::TScintillaMessages(*memo)(message, wParam, lParam);
     }
     QPoint pointOf(qsizetype position) {
         return {int(sci(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, long(position))) + 1,

@@ -11,6 +11,7 @@
 #include "forms/main_form/main_form.h"
 #include "limited_child.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 #include "platform/shell/application.h"
 #include "support/files_test_support.h"
 
@@ -52,7 +53,7 @@ std::ostream& operator<<(std::ostream& out, const LowMemoryCase& row) {
 // The editor's text, summed where Scintilla keeps it: no copy of 100 MB needed.
 quint16 SumOf(platform::TMemo& memo) {
     const auto* bytes = reinterpret_cast<const char*>(
-        memo.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        platform::TScintillaMessages(memo)(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return qChecksum(QByteArrayView(bytes, memo.TextLength()));
 }
 

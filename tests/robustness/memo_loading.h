@@ -3,7 +3,7 @@
 
 // Loading a file into the editor and telling how it ended, for the hostile-file tests.
 
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 
 #include <QString>

@@ -12,6 +12,7 @@
 #include "platform/controls/buttons.h"
 #include "platform/files/failure_report.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 #include "platform/shell/application.h"
 #include "support/load_wait.h"
 
@@ -246,7 +247,7 @@ private:
             break;
         case 14: {
             name = QStringLiteral("Redo, then Undo");
-            if (!m_memo->SendScintilla(QsciScintillaBase::SCI_CANREDO))
+            if (!platform::TScintillaMessages(*m_memo)(QsciScintillaBase::SCI_CANREDO))
                 break;
             const QByteArray before = m_memo->Text();
             QTest::keyClick(m_memo, Qt::Key_Y, Qt::ControlModifier);

@@ -4,7 +4,7 @@
 // Helpers shared by the file tests: a scratch folder, fixture writing, a snapshot of a folder's
 // whole state, and running an action as an unprivileged user.
 
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/files/files.h"
 #include "support/file_bytes.h"
 

@@ -4,8 +4,9 @@
 // An editor on its own, set up as the editor's tests need it: shown at a usable size, holding a
 // text with history, and ending its loads as the main window ends them.
 
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
+#include "platform/memo/scintilla_messages.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -26,7 +27,8 @@ namespace test_support {
 // the text still starts as it was given.
 inline void GiveEditorHistory(platform::TMemo& memo, const QByteArray& text) {
     memo.SetText(text);
-    memo.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 1UL, "#");
+    const platform::TScintillaMessages sci(memo);
+    sci(QsciScintillaBase::SCI_APPENDTEXT, 1, reinterpret_cast<std::intptr_t>("#"));
     memo.SetSelection(1, 3);
     QVERIFY(memo.CanUndo());
 }

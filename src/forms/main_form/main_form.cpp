@@ -168,9 +168,10 @@ void TForm1::showLoadedFile(qsizetype line) {
 }
 
 void TForm1::OpenFile(const QByteArray& fileName, qsizetype line) {
-    OpenDialog1->AcceptFileName(platform::file_names::OpenableName(fileName));
+    const QString name = platform::file_names::EnterFolderToOpen(fileName);
+    OpenDialog1->SetFileName(name);
     // Starting a load ends the one before, which takes its own line with it.
-    ui->Memo1->StartLoadText(OpenDialog1->FileName());
+    ui->Memo1->StartLoadText(name);
     m_lineAfterLoad = line;
 }
 

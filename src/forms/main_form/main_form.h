@@ -40,8 +40,9 @@ public:
     void Memo1SaveEnded(QObject* Sender);
 
     // Opens a script named on the command line or dropped on the window, as File > Open does
-    // once its dialog has accepted the name: the dialog remembers it, then the editor loads it.
-    // The name is the bytes the system gave; one Qt cannot carry exactly is refused. A `line`
+    // once its dialog has accepted the name: its folder entered (file_names::EnterFolderToOpen),
+    // the name handed to the Open dialog for its next showing, then loaded by the editor. The
+    // name is the bytes the system gave; one Qt cannot carry exactly is refused. A `line`
     // (counted from 1) puts the caret at its start once the load is done; 0 leaves it where the
     // load puts it.
     void OpenFile(const QByteArray& fileName, qsizetype line = 0);

@@ -206,8 +206,10 @@ bool TFileDialog::Execute() {
     QLineEdit* nameEdit = static_cast<PlacedFileDialog&>(dialog).NameEdit();
     if (nameEdit && nameEdit->completer() && nameEdit->completer()->popup())
         nameEdit->completer()->popup()->hide();
-    if (accepted)
+    if (accepted) {
         rememberAccepted(dialog);
+        enterFolderOfAccepted(static_cast<PlacedFileDialog&>(dialog).AcceptedName());
+    }
     return accepted;
 }
 
@@ -239,7 +241,7 @@ void TFileDialog::prepareForShow(QFileDialog& dialog) {
     placed.ReadOnlyBox()->setChecked(m_readOnly);
 }
 
-void TFileDialog::AcceptFileName(const QString& fileName) {
+void TFileDialog::enterFolderOfAccepted(const QString& fileName) {
     // Relative names typed later start from the folder the user last worked in, as the file
     // system found it; the name remembered is the file opened from there, links and ".." taken
     // as the kernel took them. A folder that cannot be entered leaves the name as it was given.
@@ -255,7 +257,6 @@ void TFileDialog::rememberAccepted(QFileDialog& dialog) {
     m_filterIndex = index < 0 ? 1 : static_cast<int>(index) + 1;
     const auto& placed = static_cast<PlacedFileDialog&>(dialog);
     m_readOnly = placed.ReadOnlyBox()->isChecked();
-    AcceptFileName(placed.AcceptedName());
 }
 
 TOpenDialog::TOpenDialog(QObject* parent)

@@ -25,17 +25,18 @@ public:
     ~TFileDialog() override;
 
     // Shows the dialog modally, starting from what was last accepted; true when the user
-    // accepted a name. Cancel changes nothing.
+    // accepted a name. The accepted name's folder, as the file system resolves it (links and
+    // ".." included), then becomes the current one (file_names::EnterFolderOf), and the name is
+    // remembered from there; a name whose folder cannot be entered is remembered as given.
+    // Cancel changes nothing.
     bool Execute();
 
     // The name last accepted (empty until then): in full, or relative to the current folder
     // when that folder has no full name the system takes (deeper than PATH_MAX).
     QString FileName() const { return m_fileName; }
-    // Takes a name as if the user had accepted it in the dialog: its folder, as the file system
-    // resolves it (links and ".." included), made the current one, and the name remembered from
-    // there. A relative name is taken from the current folder; a name whose folder cannot be
-    // entered is remembered as given.
-    void AcceptFileName(const QString& fileName);
+    // Takes a name opened without the dialog as the one last accepted, for the next showing to
+    // start from. The current folder is left as it is.
+    void SetFileName(const QString& fileName) { m_fileName = fileName; }
 
     // Pairs of description and pattern separated by "|"; one pattern may hold several
     // separated by ";". The descriptions are what the filter box shows.
@@ -59,6 +60,7 @@ private:
     QFileDialog* window();
     void prepareForShow(QFileDialog& dialog);
     void rememberAccepted(QFileDialog& dialog);
+    void enterFolderOfAccepted(const QString& fileName);
 
     QFileDialog::AcceptMode m_mode;
     QString m_readOnlyCaption;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/failure_report.h"
 
-#include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
 
 #include <QCoreApplication>

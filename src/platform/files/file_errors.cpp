@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/file_errors.h"
 
-#include "platform/files/exceptions.h"
+#include "editing/utf8_character.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -50,7 +50,7 @@ QString Hex(char32_t code, int digits) {
     return QString::number(code, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
 }
 
-QString Escaped(const Piece& piece) {
+QString EscapeSequence(const Piece& piece) {
     if (piece.kind == Piece::Kind::RawByte || piece.code < 0x100) {
         switch (piece.code) {
         case u'\t':
@@ -80,50 +80,12 @@ QString Shown(const QList<Piece>& pieces) {
         const bool escape =
             !character || MustEscape(piece.code) || (IsMark(piece.code) && !previousHoldsMarks);
         if (escape)
-            shown += Escaped(piece);
+            shown += EscapeSequence(piece);
         else
             shown += QString::fromUcs4(&piece.code, 1);
         previousHoldsMarks = !escape && piece.code != u'/';
     }
     return shown;
-}
-
-// The length of the UTF-8 character at the start of `bytes` as Qt decodes it strictly (no
-// overlong forms, no surrogates, nothing past U+10FFFF), or 0 when none starts there.
-qsizetype Utf8Length(QByteArrayView bytes, char32_t& code) {
-    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char first = byte(0);
-    qsizetype length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-    if (first < 0x80) {
-        code = first;
-        return 1;
-    } else if (first >= 0xc2 && first <= 0xdf) {
-        length = 2;
-        code = first & 0x1fu;
-    } else if (first >= 0xe0 && first <= 0xef) {
-        length = 3;
-        code = first & 0x0fu;
-        low = first == 0xe0 ? 0xa0 : 0x80;
-        high = first == 0xed ? 0x9f : 0xbf;
-    } else if (first >= 0xf0 && first <= 0xf4) {
-        length = 4;
-        code = first & 0x07u;
-        low = first == 0xf0 ? 0x90 : 0x80;
-        high = first == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length)
-        return 0;
-    for (qsizetype i = 1; i < length; ++i) {
-        const unsigned char next = byte(i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xbf))
-            return 0;
-        code = (code << 6) | (next & 0x3fu);
-    }
-    return length;
 }
 
 // The messages in the user's language; the untranslated ones are the program's own words.
@@ -157,15 +119,12 @@ QString ShownBytes(QByteArrayView name) {
     QList<Piece> pieces;
     pieces.reserve(name.size());
     while (!name.isEmpty()) {
-        char32_t code = 0;
-        const qsizetype length = Utf8Length(name, code);
-        if (length == 0) {
+        const editing::Utf8Character read = editing::ReadUtf8Character(name.data(), name.size());
+        if (read.valid)
+            pieces.append({read.codePoint, Piece::Kind::Character});
+        else
             pieces.append({static_cast<unsigned char>(name.front()), Piece::Kind::RawByte});
-            name = name.sliced(1);
-        } else {
-            pieces.append({code, Piece::Kind::Character});
-            name = name.sliced(length);
-        }
+        name = name.sliced(read.width);
     }
     return Shown(pieces);
 }

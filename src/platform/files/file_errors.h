@@ -3,7 +3,44 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <stdexcept>
 #include <string>
+
+namespace platform {
+
+// The failures of the platform layer, each thrown by one of the functions below (the error box
+// shows what() followed by "."). A failure raised by a command. The error box shows what() followed
+// by ".".
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file that could not be opened for reading: "Cannot open file <name>".
+class EFOpenError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that could not be created or replaced: "Cannot create file <name>".
+class EFCreateError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Fewer bytes reached the disk than the text holds: "Stream write error".
+class EWriteError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A text larger than the editor can hold, or memory run out: file_errors::TooLargeText() says so.
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace platform
 
 namespace platform::file_errors {
 

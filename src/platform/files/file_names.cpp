@@ -46,4 +46,9 @@ std::optional<QString> EnterFolderOf(const QString& name) {
                                                  : folderName + QLatin1Char('/') + last;
 }
 
+QString EnterFolderToOpen(QByteArrayView name) {
+    const QString openable = OpenableName(name);
+    return EnterFolderOf(openable).value_or(openable);
+}
+
 } // namespace platform::file_names

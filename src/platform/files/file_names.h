@@ -23,4 +23,11 @@ QString CurrentFolderName();
 // current folder unchanged, when the folder cannot be entered (missing, not a folder, no right).
 std::optional<QString> EnterFolderOf(const QString& name);
 
+// A file the user named as bytes (on the command line, by a drop) made ready to open: the name
+// Qt carries for it (OpenableName, which throws for bytes Qt cannot carry back), its folder
+// entered as EnterFolderOf enters it, so that names typed later start from there. Returns the
+// name to open it by from then on; the name as given, the current folder unchanged, when its
+// folder cannot be entered.
+QString EnterFolderToOpen(QByteArrayView name);
+
 } // namespace platform::file_names

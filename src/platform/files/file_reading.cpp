@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editing/capacity.h"
 #include "platform/files/file_errors.h"
 #include "platform/files/file_io.h"
 #include "platform/files/files.h"
@@ -10,7 +11,7 @@
 
 namespace platform {
 
-OpenedScript OpenScriptFile(const QString& path, qint64 limit) {
+OpenedScript OpenScriptFile(const QString& path, qint64 capacity) {
     const std::optional<QByteArray> name = files::SystemName(path);
     if (!name) {
         file_errors::ThrowCannotOpen(path);
@@ -29,7 +30,7 @@ OpenedScript OpenScriptFile(const QString& path, qint64 limit) {
     if (!script.file.IsOpen() || ::fstat(script.file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         file_errors::ThrowCannotOpen(path);
     }
-    if (info.st_size > limit) {
+    if (!editing::FitsIn(info.st_size, capacity)) {
         file_errors::ThrowTooLarge();
     }
     script.size = info.st_size;
@@ -50,12 +51,12 @@ bool ScriptChangedSinceOpened(const OpenedScript& script) {
            named.st_ino != now.st_ino;
 }
 
-void ReopenScript(OpenedScript& script, const QString& path, qint64 limit) {
+void ReopenScript(OpenedScript& script, const QString& path, qint64 capacity) {
     const int readings = script.readings;
     if (readings >= kScriptReadings) {
         file_errors::ThrowCannotOpen(path);
     }
-    script = OpenScriptFile(path, limit);
+    script = OpenScriptFile(path, capacity);
     script.readings = readings + 1;
 }
 

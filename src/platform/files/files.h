@@ -16,16 +16,16 @@ namespace platform {
 // OpenScriptFile, ReadScriptPiece until it gives 0, then ScriptChangedSinceOpened and, for a
 // script that changed, ReopenScript and read again. The file is opened without blocking, so a
 // FIFO or a device can never freeze the caller, and only a regular file is read. A file larger
-// than `limit` bytes is refused before reading; a file whose size says less than it holds (a
+// than `capacity` bytes is refused before reading; a file whose size says less than it holds (a
 // procfs file reporting size 0) is read to where it really ends, which the caller bounds. A file
 // that changes while it is read is read again, so the bytes are the file as it was at one moment.
 // The failures all carry the messages the error box shows: EFOpenError("Cannot open file " + path)
 // when the file cannot be opened, is not a regular file (directory, FIFO, device, socket), a read
 // fails part-way or the file keeps changing while it is read; EOutOfResources("Text exceeds
-// memo capacity") when it holds more than `limit` bytes.
+// memo capacity") when it holds more than `capacity` bytes.
 
 // A script file opened for reading in pieces, every check before the first read passed: a
-// regular file, opened without blocking, at most `limit` bytes when opened.
+// regular file, opened without blocking, at most `capacity` bytes when opened.
 struct OpenedScript {
     files::FileDescriptor file;
     qint64 size = 0;
@@ -34,8 +34,8 @@ struct OpenedScript {
     int readings = 1;          // how many times it was opened for the one text wanted
 };
 // Throws EFOpenError when the file cannot be opened or is no regular file, EOutOfResources when
-// it is already larger than `limit`.
-OpenedScript OpenScriptFile(const QString& path, qint64 limit);
+// it is already larger than `capacity`.
+OpenedScript OpenScriptFile(const QString& path, qint64 capacity);
 
 // Once its end was read: true when the opened script changed since it was opened (its size, its
 // modification or change time) or its name now leads to another file or to none, so that the
@@ -46,7 +46,7 @@ inline constexpr int kScriptReadings = 3;
 // Opens the script afresh, for a reading from its first byte of the file its name now leads to.
 // Throws as OpenScriptFile does, and EFOpenError("Cannot open file " + path) once the script
 // changed during each of kScriptReadings readings.
-void ReopenScript(OpenedScript& script, const QString& path, qint64 limit);
+void ReopenScript(OpenedScript& script, const QString& path, qint64 capacity);
 
 // Reads the next piece of an opened script, at most `size` bytes; 0 at its end. Throws
 // EFOpenError("Cannot open file " + path) when the read fails.

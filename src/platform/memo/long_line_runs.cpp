@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/long_line_runs.h"
 
-#include "platform/memo/utf8_reader.h"
+#include "editing/utf8_character.h"
 
 #include <cstdint>
 
@@ -47,7 +47,8 @@ std::size_t StyleRuns(const char* line, std::size_t length, std::size_t from, ch
             bytes[i] < 0x80
                 ? 1
                 : static_cast<std::size_t>(
-                      ReadUtf8Character(line + i, static_cast<qsizetype>(length - i)).width);
+                      editing::ReadUtf8Character(line + i, static_cast<qsizetype>(length - i))
+                          .width);
         if (run > 0) {
             const bool full = run + width > kLongestRun;
             if (full || (run >= kShortestRun && bytes[i] < 0x80)) {

@@ -3,9 +3,9 @@
 // set-up, its font and colours, and the events that reach it (its text: memo_text.cpp).
 #include "platform/memo/memo.h"
 
+#include "editing/utf8_character.h"
 #include "platform/files/failure_report.h"
 #include "platform/memo/memo_accessible.h"
-#include "platform/memo/utf8_reader.h"
 #include "platform/operations/busy_gate.h"
 
 #include <QEvent>
@@ -199,7 +199,7 @@ bool TMemo::deletedCharacterAhead() {
     const char* bytes = sci.Range(caret, reach);
     const int width = bytes[0] == '\r' && reach > 1 && bytes[1] == '\n'
                           ? 2
-                          : ReadUtf8Character(bytes, reach).width;
+                          : editing::ReadUtf8Character(bytes, reach).width;
     sci(SCI_DELETERANGE, static_cast<std::uintptr_t>(caret), width);
     return true;
 }

@@ -230,9 +230,10 @@ private:
         if (!screenReaderListens())
             return;
         const TMemoCharacters chars(*m_memo);
-        const Selection now{chars.OffsetOf(m_memo->SendScintilla(Sci::SCI_GETSELECTIONSTART)),
-                            chars.OffsetOf(m_memo->SendScintilla(Sci::SCI_GETSELECTIONEND)),
-                            chars.OffsetOf(m_memo->SendScintilla(Sci::SCI_GETCURRENTPOS))};
+        const TScintillaMessages sci(*m_memo);
+        const Selection now{chars.OffsetOf(sci(Sci::SCI_GETSELECTIONSTART)),
+                            chars.OffsetOf(sci(Sci::SCI_GETSELECTIONEND)),
+                            chars.OffsetOf(sci(Sci::SCI_GETCURRENTPOS))};
         if (now == m_told)
             return;
         if (now.start != now.end || m_told.start != m_told.end) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/memo_characters.h"
 
-#include "platform/memo/utf8_reader.h"
+#include "editing/utf8_character.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>
@@ -51,7 +51,7 @@ int TMemoCharacters::OffsetOf(qsizetype position) const {
     const char* bytes = sci.Range(lineStart, position - lineStart);
     int offset = LineStart(line);
     for (qsizetype at = 0; at < position - lineStart; ++offset)
-        at += ReadUtf8Character(bytes + at, position - lineStart - at).width;
+        at += editing::ReadUtf8Character(bytes + at, position - lineStart - at).width;
     return offset;
 }
 
@@ -65,7 +65,7 @@ qsizetype TMemoCharacters::PositionOf(int offset) const {
     const char* bytes = sci.Range(lineStart, lineEnd - lineStart);
     qsizetype at = 0;
     for (int walked = LineStart(line); walked < offset && at < lineEnd - lineStart; ++walked)
-        at += ReadUtf8Character(bytes + at, lineEnd - lineStart - at).width;
+        at += editing::ReadUtf8Character(bytes + at, lineEnd - lineStart - at).width;
     return lineStart + at;
 }
 
@@ -75,7 +75,8 @@ QString TMemoCharacters::Text(qsizetype start, qsizetype end, std::vector<int>* 
         const char* bytes = sci.Range(start, end - start);
         text.reserve(end - start);
         for (qsizetype at = 0; at < end - start;) {
-            const Utf8Character character = ReadUtf8Character(bytes + at, end - start - at);
+            const editing::Utf8Character character =
+                editing::ReadUtf8Character(bytes + at, end - start - at);
             if (utf16Starts)
                 utf16Starts->push_back(static_cast<int>(text.size()));
             text.append(QChar::fromUcs4(character.codePoint));

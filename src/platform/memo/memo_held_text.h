@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/memo/scintilla_messages.h"
+
 #include <QByteArrayView>
 #include <Qsci/qsciscintillabase.h>
 
@@ -9,9 +11,10 @@ namespace platform {
 // The editor's whole text where Scintilla keeps it, without copying it; valid until the next
 // change to the text.
 inline QByteArrayView HeldText(const QsciScintillaBase& editor) {
-    const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const auto* bytes = reinterpret_cast<const char*>(
-        editor.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const TScintillaMessages sci(editor);
+    const long length = sci(QsciScintillaBase::SCI_GETLENGTH);
+    const auto* bytes =
+        reinterpret_cast<const char*>(sci(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return {bytes, length};
 }
 
@@ -24,9 +27,8 @@ namespace platform {
 class TTextHeldStill {
 public:
     explicit TTextHeldStill(QsciScintillaBase& editor)
-        : m_editor(&editor),
-          m_wasReadOnly(editor.SendScintilla(QsciScintillaBase::SCI_GETREADONLY) != 0) {
-        editor.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1);
+        : m_editor(&editor), m_wasReadOnly(messages()(QsciScintillaBase::SCI_GETREADONLY) != 0) {
+        messages()(QsciScintillaBase::SCI_SETREADONLY, 1);
     }
     ~TTextHeldStill() { Release(); }
     TTextHeldStill(const TTextHeldStill&) = delete;
@@ -34,11 +36,13 @@ public:
 
     void Release() {
         if (m_editor)
-            m_editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, m_wasReadOnly ? 1UL : 0UL);
+            messages()(QsciScintillaBase::SCI_SETREADONLY, m_wasReadOnly ? 1 : 0);
         m_editor = nullptr;
     }
 
 private:
+    TScintillaMessages messages() const { return TScintillaMessages(*m_editor); }
+
     QsciScintillaBase* m_editor;
     bool m_wasReadOnly;
 };

@@ -2,7 +2,7 @@
 // The editor's whole text from a file: TMemoLoading, and TMemo's load commands.
 #include "platform/memo/memo_loading.h"
 
-#include "platform/files/exceptions.h"
+#include "platform/files/file_errors.h"
 #include "platform/memo/file_source.h"
 #include "platform/memo/long_line_styles.h"
 #include "platform/memo/memo.h"

@@ -2,11 +2,10 @@
 #include "platform/memo/memo_mime.h"
 
 #include "editing/line_breaks.h"
-#include "platform/files/exceptions.h"
+#include "editing/utf8_character.h"
 #include "platform/files/failure_report.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/scintilla_messages.h"
-#include "platform/memo/utf8_reader.h"
 
 #include <QCoreApplication>
 #include <new>
@@ -41,7 +40,8 @@ QByteArray ValidUtf8(QByteArray text) {
             ++at;
             continue;
         }
-        const Utf8Character character = ReadUtf8Character(text.constData() + at, text.size() - at);
+        const editing::Utf8Character character =
+            editing::ReadUtf8Character(text.constData() + at, text.size() - at);
         if (!character.valid) {
             valid.append(text.constData() + copiedUpTo, at - copiedUpTo).append(kReplacement, 3);
             copiedUpTo = at + character.width;

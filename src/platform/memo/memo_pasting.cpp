@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/memo_pasting.h"
 
-#include "platform/files/exceptions.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: finding text; the match found is selected and marked (memo_match_mark.h).
 #include "editing/line_breaks.h"
+#include "editing/utf8_character.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
-#include "platform/memo/utf8_reader.h"
 
 #include <QList>
 
@@ -25,7 +25,8 @@ qsizetype foldedMatchEnd(QByteArrayView bytes, qsizetype at, const QList<char32_
         if (at >= bytes.size())
             return -1;
         // A byte that is not UTF-8 equals only itself, and the wanted text holds none.
-        const Utf8Character c = ReadUtf8Character(bytes.data() + at, bytes.size() - at);
+        const editing::Utf8Character c =
+            editing::ReadUtf8Character(bytes.data() + at, bytes.size() - at);
         if (!c.valid || QChar::toCaseFolded(c.codePoint) != wanted)
             return -1;
         at += c.width;

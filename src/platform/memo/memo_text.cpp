@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMemo: the text and the selection, the edits the program makes, a new document shown whole,
 // and the capacity every edit is held to.
+#include "editing/capacity.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
@@ -218,12 +219,12 @@ void TMemo::showDocument(void* document) {
 // typing, an input method or a drag within the editor at the capacity is refused with a beep, as
 // an edit control does when full.
 void TMemo::checkReplacementFits(qsizetype replaced, qsizetype inserted) const {
-    if (inserted - replaced > m_capacity - TextLength())
+    if (!editing::FitsIn(inserted, roomFor(replaced)))
         file_errors::ThrowTooLarge();
 }
 
 void TMemo::checkInsertion(int length) {
-    if (!m_userEditing || qsizetype{length} <= m_capacity - TextLength())
+    if (!m_userEditing || editing::FitsIn(length, roomFor(0)))
         return;
     sci(SCI_CHANGEINSERTION, 0, reinterpret_cast<std::intptr_t>(""));
     QApplication::beep();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memo/text_load.h"
 
+#include "editing/capacity.h"
 #include "editing/chunked_line_breaks.h"
 #include "platform/files/file_errors.h"
 #include "platform/memo/scintilla_loader.h"
@@ -82,7 +83,7 @@ TTextLoad::Reading TTextLoad::readWhole() {
                                          : breaks.Finish(normalised.data());
         m_producedBytes += static_cast<qint64>(size);
         // Normalising only adds bytes: once the text is past the capacity, so is the file.
-        if (m_producedBytes > m_capacity)
+        if (!editing::FitsIn(m_producedBytes, m_capacity))
             file_errors::ThrowTooLarge();
         if (!m_longLines.Found() && m_longLines.Feed(normalised.data(), size) &&
             m_loader != nullptr)

@@ -5,6 +5,7 @@
 // answers in events that the socket notifier brings when they come.
 #include "platform/memo/x_selection_read.h"
 
+#include "editing/capacity.h"
 #include "platform/memo/memo_mime.h"
 #include "platform/x11/xcb_atom.h"
 
@@ -223,8 +224,8 @@ void TXSelectionRead::takeAnswer() {
         if (!notice)
             return end(Outcome::Failed);
         if (xcb_get_property_value_length(notice.get()) >= 4 &&
-            *static_cast<const uint32_t*>(xcb_get_property_value(notice.get())) >
-                static_cast<uint64_t>(m_room))
+            !editing::FitsIn(*static_cast<const uint32_t*>(xcb_get_property_value(notice.get())),
+                             m_room))
             return end(Outcome::TooLarge);
         m_incremental = true;
         m_silence.start();
@@ -234,7 +235,7 @@ void TXSelectionRead::takeAnswer() {
         return end(Outcome::Failed);
     // Each byte sent is at least one byte of the text: a property larger than the room is never
     // read.
-    if (size->bytes_after > m_room)
+    if (!editing::FitsIn(size->bytes_after, m_room))
         return end(Outcome::TooLarge);
     const PropertyPtr whole = m_connection->property((size->bytes_after + 3) / 4, true);
     if (!whole || whole->format != 8)
@@ -244,7 +245,7 @@ void TXSelectionRead::takeAnswer() {
         return;
     char tail[2];
     m_text.append(tail, static_cast<qsizetype>(m_breaks.Finish(tail)));
-    end(m_text.size() > m_room ? Outcome::TooLarge : Outcome::Read);
+    end(editing::FitsIn(m_text.size(), m_room) ? Outcome::Read : Outcome::TooLarge);
 }
 
 void TXSelectionRead::takePiece() {
@@ -252,7 +253,7 @@ void TXSelectionRead::takePiece() {
     const PropertyPtr size = m_connection->property(0, false);
     if (!size)
         return end(Outcome::Failed);
-    if (m_text.size() + qsizetype{size->bytes_after} > m_room)
+    if (!editing::FitsIn(m_text.size() + qsizetype{size->bytes_after}, m_room))
         return end(Outcome::TooLarge);
     const PropertyPtr piece = m_connection->property((size->bytes_after + 3) / 4, true);
     if (!piece || (piece->format != 8 && xcb_get_property_value_length(piece.get()) != 0))
@@ -261,7 +262,7 @@ void TXSelectionRead::takePiece() {
     if (length == 0) { // an empty piece ends the text
         char tail[2];
         m_text.append(tail, static_cast<qsizetype>(m_breaks.Finish(tail)));
-        return end(m_text.size() > m_room ? Outcome::TooLarge : Outcome::Read);
+        return end(editing::FitsIn(m_text.size(), m_room) ? Outcome::Read : Outcome::TooLarge);
     }
     append({static_cast<const char*>(xcb_get_property_value(piece.get())), length});
 }
@@ -281,7 +282,7 @@ bool TXSelectionRead::append(QByteArrayView bytes) {
         const std::size_t written = m_breaks.Feed(
             slice.data(), static_cast<std::size_t>(slice.size()), m_text.data() + held);
         m_text.resize(held + static_cast<qsizetype>(written));
-        if (m_text.size() > m_room) {
+        if (!editing::FitsIn(m_text.size(), m_room)) {
             end(Outcome::TooLarge);
             return false;
         }

@@ -16,7 +16,7 @@ namespace {
 
 // A window manager answers within milliseconds (openbox here: 0 to 6 ms); this only bounds the
 // wait for one that says it answers and does not.
-constexpr auto kAnswerWait = std::chrono::milliseconds(500);
+constexpr auto kFrameExtentsWait = std::chrono::milliseconds(500);
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
 
 // The 32-bit values of a window's property, or nothing when it is not set.
@@ -82,7 +82,7 @@ std::optional<QMargins> RequestFrameExtents(QWidget* widget) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
     // The window manager answers by setting the property on the window.
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
+    const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
     do {
         if (auto frame = frameProperty(connection, window, extents))
             return frame;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/utf8_reader.h"
+#include "editing/utf8_character.h"
 
-namespace platform {
+namespace editing {
 namespace {
 
 constexpr Utf8Character kInvalidByte{1, U'\uFFFD', false};
@@ -57,4 +57,4 @@ Utf8Character ReadUtf8Character(const char* bytes, qsizetype available) {
             true};
 }
 
-} // namespace platform
+} // namespace editing

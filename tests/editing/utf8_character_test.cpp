@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one UTF-8 reader behind search, the accessible and the character index: strict rules, and
 // every byte that is not part of a valid sequence read as one invalid character of its own.
-#include "platform/memo/utf8_reader.h"
+#include "editing/utf8_character.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-using platform::ReadUtf8Character;
-using platform::Utf8Character;
 
 namespace {
 
@@ -68,8 +65,8 @@ class Utf8ReaderTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(Utf8ReaderTest, ReadsTheFirstCharacter) {
     const ReadCase& c = GetParam();
-    const Utf8Character read =
-        ReadUtf8Character(c.bytes.data(), static_cast<qsizetype>(c.bytes.size()));
+    const editing::Utf8Character read =
+        editing::ReadUtf8Character(c.bytes.data(), static_cast<qsizetype>(c.bytes.size()));
     EXPECT_EQ(read.width, c.width);
     EXPECT_EQ(read.codePoint, c.codePoint);
     EXPECT_EQ(read.valid, c.valid);
@@ -88,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8ReaderTest, testing::ValuesIn(kCases),
 std::vector<int> Widths(const std::string& bytes) {
     std::vector<int> widths;
     for (std::size_t at = 0; at < bytes.size();) {
-        const auto read =
-            ReadUtf8Character(bytes.data() + at, static_cast<qsizetype>(bytes.size() - at));
+        const auto read = editing::ReadUtf8Character(bytes.data() + at,
+                                                     static_cast<qsizetype>(bytes.size() - at));
         widths.push_back(read.width);
         at += static_cast<std::size_t>(read.width);
     }
@@ -105,8 +102,8 @@ TEST(Utf8ReaderWalk, AnInvalidSequenceIsOneCharacterPerByte) {
 TEST(Utf8ReaderWalk, ReadsOnlyTheBytesItIsGiven) {
     // A valid sequence whose end lies past the given bytes is cut short, not read on.
     const std::string bytes = "a\xE2\x82\xAC";
-    EXPECT_EQ(ReadUtf8Character(bytes.data() + 1, 2).valid, false);
-    EXPECT_EQ(ReadUtf8Character(bytes.data() + 1, 3).codePoint, U'\u20AC');
+    EXPECT_EQ(editing::ReadUtf8Character(bytes.data() + 1, 2).valid, false);
+    EXPECT_EQ(editing::ReadUtf8Character(bytes.data() + 1, 3).codePoint, U'\u20AC');
 }
 
 } // namespace
