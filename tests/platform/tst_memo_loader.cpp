@@ -5,6 +5,7 @@
 // a read.
 #include "editing/line_breaks.h"
 #include "platform/files/file_errors.h"
+#include "platform/memo/long_line_styles.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/scintilla_loader.h"
 #include "platform/memo/text_load.h"
@@ -268,7 +269,7 @@ private slots:
         QTest::addColumn<Script>("script");
         QTest::addColumn<qint64>("capacity");
         QTest::newRow("a source that claims far more than the capacity")
-            << Script{"print 1;\r\n", kMiB / 10, 65536, 64 * kMiB} << 4 * kMiB;
+            << Script{"print 1;\r\n", 3 * kMiB / 10, 65536, 64 * kMiB} << 4 * kMiB;
         QTest::newRow("a text that normalising makes fill the capacity")
             << Script{"\n", 3 * kMiB / 4} << 3 * kMiB / 2 + 16 * 1024;
         QTest::newRow("a text well under the capacity")
@@ -279,8 +280,8 @@ private slots:
         QFETCH(qint64, capacity);
         // GIVEN a load into an empty editor, its document's buffer asked of Scintilla
         std::vector<std::size_t> reserved;
-        auto makeLoader = [this, &reserved](std::size_t bytes, bool longLine) {
-            reserved.push_back(longLine ? 0 : bytes); // none of these scripts has a long line
+        auto makeLoader = [this, &reserved](std::size_t bytes, bool) {
+            reserved.push_back(bytes);
             return reinterpret_cast<Scintilla::ILoader*>(
                 memo->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, bytes,
                                     long{QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE}));
@@ -306,6 +307,50 @@ private slots:
                             static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
         memo->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL,
                             static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
+        QVERIFY(memo->Text() == wanted);
+    }
+
+    // Whether the document has style bytes follows the text read, not the size the source
+    // claimed: a document begun for the wrong size is read again into one of the right kind.
+    void aLoadsStylesFollowTheTextReadNotTheSizeClaimed_data() {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("claims a large text, gives a small one")
+            << Script{"print 1;\r\n", kMiB / 10, 65536, 64 * kMiB} << true;
+        QTest::newRow("claims a small text, gives a large one")
+            << Script{"print 1;\r\n", 3 * kMiB / 10, 65536, kMiB} << false;
+        QTest::newRow("claims its size") << Script{"print 1;\r\n", 3 * kMiB / 10, 65536} << false;
+    }
+    void aLoadsStylesFollowTheTextReadNotTheSizeClaimed() {
+        QFETCH(Script, script);
+        QFETCH(bool, styled);
+        // GIVEN a load into an editor showing another text
+        memo->SetText("x\r\n");
+        std::vector<bool> asked;
+        auto makeLoader = [this, &asked](std::size_t bytes, bool withStyles) {
+            asked.push_back(withStyles);
+            return reinterpret_cast<Scintilla::ILoader*>(
+                memo->SendScintilla(QsciScintillaBase::SCI_CREATELOADER, bytes,
+                                    platform::TLongLineStyles::DocumentOptions(withStyles)));
+        };
+        const QByteArray wanted = repeated(script.pattern, script.repeat);
+        platform::TTextLoad load(source(script), makeLoader, QByteArrayView(), 64 * kMiB);
+        // WHEN it runs to its end
+        load.Run();
+        QCOMPARE(load.Result(), platform::TTextLoad::Outcome::Loaded);
+        // THEN its document has the styles the rule gives the text read
+        QVERIFY(!asked.empty());
+        QCOMPARE(asked.back(), styled);
+        QCOMPARE(platform::NeedsStyleBytes(static_cast<std::size_t>(wanted.size()), false), styled);
+        void* document = load.TakeDocument();
+        QVERIFY(document != nullptr);
+        memo->SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0UL,
+                            static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
+        memo->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL,
+                            static_cast<long>(reinterpret_cast<std::intptr_t>(document)));
+        QCOMPARE(platform::TLongLineStyles::HasStyles(
+                     memo->SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS)),
+                 styled);
         QVERIFY(memo->Text() == wanted);
     }
 

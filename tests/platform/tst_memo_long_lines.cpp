@@ -22,6 +22,7 @@ namespace {
 
 constexpr qsizetype kLong = 4096; // well past the length from which lines are cut into runs
 constexpr auto kLongLine = static_cast<qsizetype>(platform::kLongLine);
+constexpr auto kAlwaysStyled = static_cast<qsizetype>(platform::kAlwaysStyled);
 
 long Sci(const TMemo& memo, unsigned int message, unsigned long wParam = 0, long lParam = 0) {
     return platform::TScintillaMessages(memo)(message, wParam, lParam);
@@ -38,6 +39,14 @@ QByteArray Repeated(const QByteArray& piece, qsizetype length) {
 // A line of exactly `length` bytes, none of them a line break.
 QByteArray Line(qsizetype length) {
     return Repeated("Zm9vYmFy0123+/", length).left(length);
+}
+
+// Short lines of exactly `size` bytes in all, each ending in CR LF.
+QByteArray ShortLines(qsizetype size) {
+    QByteArray text = Repeated("my $short = 'line';\r\n", size).left(size - 2);
+    if (text.endsWith('\r'))
+        text.back() = 'x';
+    return text + "\r\n";
 }
 
 bool HasStyles(const TMemo& memo) {
@@ -161,32 +170,31 @@ private slots:
         }
     }
 
-    // Style bytes cost a byte per byte of text: a document carries them only while its text has
-    // a long line. At the length and just under it, set, loaded and loaded in the background,
-    // with the long line in the first piece a load reads or after it (which reads the file
-    // again); each time over a text of the other kind, so that the document is swapped both
-    // ways, and the text, the undo history and the character index come through as for any
-    // new text.
-    void styleBytesOnlyWithALongLine_data() {
+    // Style bytes cost a byte per byte of text: a document carries them while its text is small
+    // enough that they fit the memory a load may take, or has a long line. At that size and a
+    // byte over it, a long line at the length and just under it in a larger text, set, loaded
+    // and loaded in the background, with the long line in the first piece a load reads or after
+    // it (which reads the file again); each time over a text of the other kind, so that the
+    // document is swapped both ways, and the text, the undo history and the character index come
+    // through as for any new text.
+    void styleBytesOnlyForASmallTextOrALongLine_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("styled");
-        const QByteArray lines = Repeated("my $short = 'line';\r\n", 2000);
-        const QByteArray pieces =
-            Repeated("my $short = 'line';\r\n", 3 * platform::TTextLoad::kPieceSize / 2);
-        QTest::newRow("a line just under the length") << Line(kLongLine - 1) + "\r\n" << false;
-        QTest::newRow("a line at the length") << Line(kLongLine) + "\r\n" << true;
-        QTest::newRow("just under, among short lines")
-            << lines + Line(kLongLine - 1) + "\r\n" + lines << false;
-        QTest::newRow("at the length, among short lines")
-            << lines + Line(kLongLine) + "\r\n" + lines << true;
-        QTest::newRow("just under, after the first piece read")
-            << pieces + Line(kLongLine - 1) + "\r\nlast\r\n"
-            << false;
-        QTest::newRow("at the length, after the first piece read")
-            << pieces + Line(kLongLine) + "\r\nlast\r\n"
+        const QByteArray half = ShortLines(kAlwaysStyled / 2);
+        QTest::newRow("a small text, a line just under the length") << Line(kLongLine - 1) + "\r\n"
+                                                                    << true;
+        QTest::newRow("short lines, at the size always styled")
+            << ShortLines(kAlwaysStyled) << true;
+        QTest::newRow("short lines, a byte over it") << ShortLines(kAlwaysStyled + 1) << false;
+        QTest::newRow("a larger text, a line just under the length")
+            << half + Line(kLongLine - 1) + "\r\n" + half << false;
+        QTest::newRow("a larger text, a line at the length in the first piece read")
+            << Line(kLongLine) + "\r\n" + half + half << true;
+        QTest::newRow("a larger text, a line at the length after the first piece read")
+            << half + half + Line(kLongLine) + "\r\nlast\r\n"
             << true;
     }
-    void styleBytesOnlyWithALongLine() {
+    void styleBytesOnlyForASmallTextOrALongLine() {
         QFETCH(QByteArray, text);
         QFETCH(bool, styled);
         QTemporaryDir folder;
@@ -194,7 +202,7 @@ private slots:
         QFile script(file);
         QVERIFY(script.open(QIODevice::WriteOnly) && script.write(text) == text.size());
         script.close();
-        const QByteArray otherKind = styled ? QByteArray("x\r\n") : Line(kLongLine);
+        const QByteArray otherKind = styled ? ShortLines(kAlwaysStyled + 1) : Line(kLongLine);
         for (const QString& way : {QStringLiteral("set"), QStringLiteral("loaded"),
                                    QStringLiteral("loaded in the background")}) {
             auto memo = ShownMemo(otherKind);
@@ -223,10 +231,10 @@ private slots:
         }
     }
 
-    // An edit that gives a text its first long line brings the style bytes with it, once the
-    // event that made it has returned: the text, the caret and the scrolled place stay, and the
-    // long line is cut into runs. An edit that stops just under the length leaves the document
-    // as it was.
+    // An edit that gives a text too large to carry style bytes without one its first long line
+    // brings them with it, once the event that made it has returned: the text, the caret and the
+    // scrolled place stay, and the long line is cut into runs. An edit that stops just under the
+    // length leaves the document as it was.
     void anEditMakingTheFirstLongLineBringsStyles_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("edit");
@@ -244,7 +252,7 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QString, edit);
         QFETCH(bool, styled);
-        const QByteArray before = Repeated("short\r\n", 300);
+        const QByteArray before = ShortLines(kAlwaysStyled);
         auto memo = ShownMemo(before + line + "\r\nlast\r\n");
         QVERIFY(memo);
         QVERIFY(!HasStyles(*memo));
@@ -280,6 +288,55 @@ private slots:
                     Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 80) !=
                         Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 2));
         }
+    }
+
+    // In a text small enough to carry style bytes from the start, an edit that makes its first
+    // long line changes nothing of the document: Undo takes back every edit, the one before the
+    // long line included, and the long line is cut into runs.
+    void anEditMakingTheFirstLongLineInASmallTextKeepsUndo_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("a letter typed") << "type";
+        QTest::newRow("a paste") << "paste";
+        QTest::newRow("two lines joined") << "join";
+    }
+    void anEditMakingTheFirstLongLineInASmallTextKeepsUndo() {
+        QFETCH(QString, edit);
+        const QByteArray before = Repeated("short\r\n", 300);
+        const QByteArray line = edit == QLatin1String("join")
+                                    ? Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2)
+                                    : Line(kLongLine - 1);
+        const QByteArray original = before + line + "\r\nlast\r\n";
+        auto memo = ShownMemo(original);
+        QVERIFY(memo);
+        memo->SetSelection(0, 0);
+        TypeText(*memo, QStringLiteral("#"));
+        const qsizetype end = 1 + before.size() + line.size();
+        if (edit == QLatin1String("type")) {
+            memo->SetSelection(end, 0);
+            TypeText(*memo, QStringLiteral("q"));
+        } else if (edit == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(QStringLiteral("xyz"));
+            memo->SetSelection(end, 0);
+            memo->PasteText();
+        } else {
+            memo->SetSelection(1 + before.size() + kLongLine / 2, 0);
+            Type(*memo, Qt::Key_Delete);
+        }
+        QCoreApplication::processEvents();
+        Paint(*memo);
+        QVERIFY(HasStyles(*memo));
+        const unsigned long at = static_cast<unsigned long>(1 + before.size());
+        QVERIFY(Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 40) !=
+                    Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 2) ||
+                Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 80) !=
+                    Sci(*memo, QsciScintillaBase::SCI_GETSTYLEAT, at + 2));
+        QVERIFY(memo->CanUndo());
+        for (int undo = 0; undo < 10 && memo->CanUndo(); ++undo) {
+            Type(*memo, Qt::Key_Z, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!memo->CanUndo());
+        QVERIFY(memo->Text() == original);
     }
 
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,

@@ -23,9 +23,9 @@ TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor, std::function<void()
             });
 }
 
-long TLongLineStyles::DocumentOptions(bool longLine) {
-    return longLine ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
-                    : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+long TLongLineStyles::DocumentOptions(bool styled) {
+    return styled ? QsciScintillaBase::SC_DOCUMENTOPTION_DEFAULT
+                  : QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
 }
 
 void TLongLineStyles::checkChange(long position, long inserted) {

@@ -16,15 +16,15 @@ namespace platform {
 // style 0, except a long line (a base64 image, minified code): Scintilla lays a changed line out
 // whole and would measure all of it again on every key, so a long line is cut into short runs of
 // styles that look exactly alike (long_line_runs.h), whose widths the position cache keeps, and
-// the cache is made large enough for the longest such line. Only a document with a long line
-// carries style bytes, a byte per byte of text; in one without (almost every script) nothing is
-// stored and the text is only marked styled, which spares Scintilla asking again before every
-// paint.
+// the cache is made large enough for the longest such line. Style bytes cost a byte per byte of
+// text: only a small document or one with a long line carries them (NeedsStyleBytes); in a large
+// one without, nothing is stored and the text is only marked styled, which spares Scintilla
+// asking again before every paint.
 class TLongLineStyles : public QObject {
 public:
     // `needStyles` is called, once the event that made it has returned, when an edit gave a
-    // document without style bytes its first long line: the editor then puts the text in a
-    // document with them.
+    // (large) document without style bytes its first long line: the editor then puts the text in
+    // a document with them.
     TLongLineStyles(QsciScintillaBase* editor, std::function<void()> needStyles);
 
     // Styles the lines on screen now, before anything lays them out: a new text's long line
@@ -34,11 +34,12 @@ public:
 
     // Lines at least this long are cut into runs.
     static constexpr long kLongLine = static_cast<long>(platform::kLongLine);
-    // The options of a new document: style bytes only for a text with a long line.
-    static long DocumentOptions(bool longLine);
+    // The options of a new document, with style bytes or without.
+    static long DocumentOptions(bool styled);
     static long DocumentOptionsFor(QByteArrayView text) {
-        return DocumentOptions(
-            TLongLineFinder::HasLongLine(text.data(), static_cast<std::size_t>(text.size())));
+        const auto size = static_cast<std::size_t>(text.size());
+        return DocumentOptions(NeedsStyleBytes(
+            size, size > kAlwaysStyled && TLongLineFinder::HasLongLine(text.data(), size)));
     }
     static bool HasStyles(long documentOptions) {
         return (documentOptions & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;

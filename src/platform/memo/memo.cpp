@@ -25,7 +25,7 @@ TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
 TMemo::~TMemo() = default;
 
 void TMemo::configureEditing() {
-    useEmptyDocument(TLongLineStyles::DocumentOptions(false));
+    useEmptyDocument(TLongLineStyles::DocumentOptionsFor({}));
 
     // Only what the user types or drops is checked here: the program's own changes are measured
     // before they are made, and a load has been measured against the capacity already.

@@ -75,14 +75,12 @@ std::shared_ptr<TTextLoad> TMemoLoading::newLoad(std::unique_ptr<TTextSource> so
     // SCI_CREATELOADER makes a free-standing document, touching nothing of the editor, so the
     // worker may ask for it: Scintilla fills the buffer it reserves, a page fault for each
     // 4 KiB, which the window must not wait for.
-    auto makeLoader = [link = m_loaderLink](std::size_t bytes,
-                                            bool longLine) -> Scintilla::ILoader* {
+    auto makeLoader = [link = m_loaderLink](std::size_t bytes, bool styled) -> Scintilla::ILoader* {
         const std::lock_guard lock(link->mutex);
         if (link->memo == nullptr)
             return nullptr;
-        return reinterpret_cast<Scintilla::ILoader*>(
-            TScintillaMessages(*link->memo)(QsciScintillaBase::SCI_CREATELOADER, bytes,
-                                            TLongLineStyles::DocumentOptions(longLine)));
+        return reinterpret_cast<Scintilla::ILoader*>(TScintillaMessages(*link->memo)(
+            QsciScintillaBase::SCI_CREATELOADER, bytes, TLongLineStyles::DocumentOptions(styled)));
     };
     return std::make_shared<TTextLoad>(std::move(source), makeLoader, HeldText(m_memo),
                                        m_memo.Capacity());

@@ -136,10 +136,11 @@ void TMemo::useEmptyDocument(long options) {
         sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
 }
 
-// An edit gave the text its first long line: the same text goes into a document with a style
-// byte per character, the caret, the selection and the scrolled place as they were. A new
-// document starts a new undo history, as a loaded text does; without the memory for the copy
-// the text stays where it is, its long line laid out as Scintilla cuts it.
+// An edit gave a text too large to carry style bytes without one (NeedsStyleBytes) its first
+// long line: the same text goes into a document with a style byte per character, the caret, the
+// selection and the scrolled place as they were. A new document starts a new undo history, as a
+// loaded text does, which Scintilla cannot carry over; without the memory for the copy the text
+// stays where it is, its long line laid out as Scintilla cuts it.
 void TMemo::useStyledDocument() {
     if (documentHasStyles() || IsLoading() || IsSaving())
         return;

@@ -62,14 +62,15 @@ void TTextLoad::load() {
             return finish(Outcome::SameText);
     }
     if (m_loader == nullptr)
-        makeDocument();
+        makeDocument(m_producedBytes);
     if (m_sameSoFar) // the text is a start of the shown one
         addShownToDocument(m_producedBytes);
     finish(m_cancelled ? Outcome::Cancelled : Outcome::Loaded);
 }
 
-// One reading of the source to its end, or until a long line shows that the document begun
-// without style bytes needs them.
+// One reading of the source to its end, or until the text shows that the document begun needs
+// other styles: a long line in one without style bytes, or a whole text on the other side of
+// the size up to which every text has them than the size it was begun for.
 TTextLoad::Reading TTextLoad::readWhole() {
     std::vector<char> piece(kPieceSize);
     std::vector<char> normalised(editing::ChunkedLineBreaks::OutputRoom(kPieceSize));
@@ -86,18 +87,28 @@ TTextLoad::Reading TTextLoad::readWhole() {
         if (!editing::FitsIn(m_producedBytes, m_capacity))
             file_errors::ThrowTooLarge();
         if (!m_longLines.Found() && m_longLines.Feed(normalised.data(), size) &&
-            m_loader != nullptr)
-            return Reading::NeedsStyles;
+            m_loader != nullptr && !m_styled)
+            return Reading::OtherStyles;
         deliver(normalised.data(), size);
         m_progress = m_readBytes;
-        if (got == 0)
-            return m_cancelled ? Reading::Cancelled : Reading::Whole;
+        if (got == 0) {
+            if (m_cancelled)
+                return Reading::Cancelled;
+            if (m_loader != nullptr &&
+                m_styled != NeedsStyleBytes(static_cast<std::size_t>(m_producedBytes),
+                                            m_longLines.Found())) {
+                m_knownSize = m_producedBytes;
+                return Reading::OtherStyles;
+            }
+            return Reading::Whole;
+        }
     }
 }
 
-// What one reading built belongs to no one version of the source, or lacks the style bytes its
-// long line needs: it goes whole, and the next reading starts as the first did, comparing with
-// the shown text again. A long line found stays found, so a source is read again for it once.
+// What one reading built belongs to no one version of the source, or has other styles than its
+// text needs: it goes whole, and the next reading starts as the first did, comparing with the
+// shown text again. A long line found stays found, and the size read is the one the next
+// document is begun for, so a source that stays as it is is read again for its styles once.
 void TTextLoad::startOver() {
     m_source->Restart();
     if (m_loader != nullptr)
@@ -125,14 +136,14 @@ void TTextLoad::deliver(const char* bytes, std::size_t size) {
                 return; // as shown: only compared, nothing kept
         }
         // The first difference: the document starts with the part that matched.
-        makeDocument();
+        makeDocument(-1);
         addShownToDocument(at);
         m_sameSoFar = false;
     }
     addToDocument(bytes, size);
 }
 
-void TTextLoad::makeDocument() {
+void TTextLoad::makeDocument(qint64 wholeSize) {
     // The size the text will have, from what normalising did so far, so that Scintilla's buffer
     // is reserved once instead of growing by copies; 1/64 over for what is still to come.
     const qint64 expected = std::max(m_source->ExpectedSize(), m_readBytes);
@@ -142,7 +153,9 @@ void TTextLoad::makeDocument() {
     const auto estimate = static_cast<qint64>(static_cast<double>(expected) * growth);
     const qint64 text = std::min(estimate + estimate / 64, m_capacity);
     const qint64 reserve = text + RoomToType(text);
-    m_loader = m_makeLoader(static_cast<std::size_t>(reserve), m_longLines.Found());
+    const qint64 size = wholeSize >= 0 ? wholeSize : m_knownSize >= 0 ? m_knownSize : estimate;
+    m_styled = NeedsStyleBytes(static_cast<std::size_t>(size), m_longLines.Found());
+    m_loader = m_makeLoader(static_cast<std::size_t>(reserve), m_styled);
     if (m_loader == nullptr)
         file_errors::ThrowTooLarge();
 }

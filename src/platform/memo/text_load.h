@@ -48,9 +48,10 @@ public:
 // One load of a whole text into a new Scintilla document, made to run on a worker thread: the
 // bytes are read in fixed-size pieces into one reused buffer, their line breaks normalised in the
 // same pass, and each piece handed to Scintilla's document loader. The document carries a style
-// byte per character only when the text has a long line (long_line_finder.h): one found after
-// the document was begun without them means reading the source again from its start, into one
-// with them. While the pieces equal the
+// byte per character only when the text is small or has a long line (NeedsStyleBytes in
+// long_line_finder.h): a long line found after the document was begun without them, or a whole
+// text on the other side of that size than the one it was begun for, means reading the source
+// again from its start, into a document with the styles it needs. While the pieces equal the
 // text the editor shows they are only compared, so loading the same text again allocates
 // nothing. A source that changed while it was read is read again from its start, into a new
 // document, so the text is always the source as it was at one moment. The editor is never
@@ -60,8 +61,8 @@ public:
     enum class Outcome { Running, Loaded, SameText, Cancelled, Failed };
 
     // Makes Scintilla's loader, reserving room for `bytes` (SCI_CREATELOADER), with a style byte
-    // per character when `longLine`; null when the memory cannot be had.
-    using LoaderFactory = std::function<Scintilla::ILoader*(std::size_t bytes, bool longLine)>;
+    // per character when `styled`; null when the memory cannot be had.
+    using LoaderFactory = std::function<Scintilla::ILoader*(std::size_t bytes, bool styled)>;
 
     // `shown` is the editor's text, which must not change until the load has ended.
     TTextLoad(std::unique_ptr<TTextSource> source, LoaderFactory makeLoader, QByteArrayView shown,
@@ -94,14 +95,16 @@ public:
     static constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 
 private:
-    enum class Reading { Whole, Cancelled, NeedsStyles };
+    enum class Reading { Whole, Cancelled, OtherStyles };
     void load();
     Reading readWhole();
     void startOver();
     void deliver(const char* bytes, std::size_t size);
     void addToDocument(const char* bytes, std::size_t size);
     void addShownToDocument(qint64 size);
-    void makeDocument();
+    // Begins the document with the styles a text of `wholeSize` bytes needs; -1 while the
+    // reading goes on, for the size the last whole reading had or else the one expected.
+    void makeDocument(qint64 wholeSize);
     void finish(Outcome outcome);
 
     std::unique_ptr<TTextSource> m_source;
@@ -116,6 +119,8 @@ private:
     qint64 m_documentBytes = 0; // given to the loader
     bool m_sameSoFar = true;
     TLongLineFinder m_longLines; // in the text read so far
+    bool m_styled = false;       // whether the document begun has style bytes
+    qint64 m_knownSize = -1;     // the text's size in the last whole reading, once one ended
 
     std::atomic<bool> m_cancelled{false};
     std::atomic<qint64> m_progress{0};
