@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>%1 wird gespeichert: %2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>Das bearbeitete Perl-Skript</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>Der Fortschritt eines langen Ladens oder Speicherns</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Vorlage Print</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Vorlage Open</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Vorlage Insert Value</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>Vorlage New Sub</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>Vorlage End Sub</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Vorlage Text</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>Vorlage HTML</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>Fügt eine print-Anweisung ein: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>Fügt eine Anweisung ein, die eine Datei zum Schreiben öffnet: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>Fügt eine Variable mit einer leeren Zeichenkette ein: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>Fügt den Anfang einer Subroutine ein: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>Fügt die schließende Klammer ein, die eine Subroutine beendet: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>Fügt den CGI-Header einer Textseite ein: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>Fügt den CGI-Header einer HTML-Seite ein: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>Guardando %1: %2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>El script de Perl que se edita</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>El progreso de una carga o un guardado largos</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Plantilla Print</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Plantilla Open</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Plantilla Insert Value</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>Plantilla New Sub</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>Plantilla End Sub</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Plantilla Text</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>Plantilla HTML</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>Inserta una instrucción print: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>Inserta una instrucción que abre un archivo para escribir: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>Inserta una variable con una cadena vacía: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>Inserta el comienzo de una subrutina: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>Inserta la llave de cierre que termina una subrutina: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>Inserta la cabecera CGI de una página de texto plano: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>Inserta la cabecera CGI de una página HTML: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>Enregistrement de %1 : %2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>Le script Perl en cours de modification</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>La progression d'un long chargement ou enregistrement</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Modèle Print</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Modèle Open</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Modèle Insert Value</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>Modèle New Sub</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>Modèle End Sub</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Modèle Text</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>Modèle HTML</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>Insère une instruction print : %1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>Insère une instruction qui ouvre un fichier en écriture : %1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>Insère une variable valant une chaîne vide : %1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>Insère le début d'une sous-routine : %1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>Insère l'accolade fermante qui termine une sous-routine : %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>Insère l'en-tête CGI d'une page de texte brut : %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>Insère l'en-tête CGI d'une page HTML : %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

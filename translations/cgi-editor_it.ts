@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>Salvataggio di %1: %2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>Lo script Perl in modifica</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>L'avanzamento di un lungo caricamento o salvataggio</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Modello Print</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Modello Open</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Modello Insert Value</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>Modello New Sub</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>Modello End Sub</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Modello Text</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>Modello HTML</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>Inserisce un'istruzione print: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>Inserisce un'istruzione che apre un file in scrittura: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>Inserisce una variabile con una stringa vuota: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>Inserisce l'inizio di una subroutine: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>Inserisce la parentesi graffa di chiusura che termina una subroutine: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>Inserisce l'intestazione CGI di una pagina di testo semplice: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>Inserisce l'intestazione CGI di una pagina HTML: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

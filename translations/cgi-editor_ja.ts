@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>%1 を保存しています: %2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>編集中の Perl スクリプト</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>時間のかかる読み込みまたは保存の進行状況</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Print テンプレート</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Open テンプレート</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Insert Value テンプレート</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>New Sub テンプレート</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>End Sub テンプレート</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Text テンプレート</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>HTML テンプレート</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>print 文を挿入します: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>書き込み用にファイルを開く文を挿入します: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>空の文字列を設定する変数を挿入します: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>サブルーチンの始まりを挿入します: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>サブルーチンを終える閉じ括弧を挿入します: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>プレーンテキストのページの CGI ヘッダーを挿入します: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>HTML ページの CGI ヘッダーを挿入します: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>Salvando %1: %2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>O script Perl em edição</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>O andamento de um carregamento ou salvamento longo</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Modelo Print</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Modelo Open</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Modelo Insert Value</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>Modelo New Sub</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>Modelo End Sub</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Modelo Text</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>Modelo HTML</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>Insere uma instrução print: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>Insere uma instrução que abre um arquivo para escrita: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>Insere uma variável com uma string vazia: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>Insere o início de uma sub-rotina: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>Insere a chave de fechamento que termina uma sub-rotina: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>Insere o cabeçalho CGI de uma página de texto simples: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>Insere o cabeçalho CGI de uma página HTML: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>Сохранение %1: %2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Сценарий</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>Редактируемый сценарий Perl</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>Ход долгой загрузки или сохранения</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Шаблон Print</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Шаблон Open</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Шаблон Insert Value</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>Шаблон New Sub</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>Шаблон End Sub</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Шаблон Text</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>Шаблон HTML</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>Вставляет оператор print: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>Вставляет оператор, открывающий файл для записи: %1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>Вставляет переменную с пустой строкой: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>Вставляет начало подпрограммы: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>Вставляет закрывающую скобку, завершающую подпрограмму: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>Вставляет заголовок CGI страницы с простым текстом: %1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>Вставляет заголовок CGI страницы HTML: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -155,6 +155,78 @@
         <source>Saving %1: %2 %</source>
         <translation>正在保存 %1：%2 %</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>The Perl script being edited</source>
+        <translation>正在编辑的 Perl 脚本</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>The progress of a long load or save</source>
+        <translation>较长的载入或保存的进度</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Print 模板</translation>
+    </message>
+    <message>
+        <source>Open template</source>
+        <translation>Open 模板</translation>
+    </message>
+    <message>
+        <source>Insert Value template</source>
+        <translation>Insert Value 模板</translation>
+    </message>
+    <message>
+        <source>New Sub template</source>
+        <translation>New Sub 模板</translation>
+    </message>
+    <message>
+        <source>End Sub template</source>
+        <translation>End Sub 模板</translation>
+    </message>
+    <message>
+        <source>Text template</source>
+        <translation>Text 模板</translation>
+    </message>
+    <message>
+        <source>HTML template</source>
+        <translation>HTML 模板</translation>
+    </message>
+    <message>
+        <source>Inserts a print statement: %1</source>
+        <translation>插入一条 print 语句：%1</translation>
+    </message>
+    <message>
+        <source>Inserts a statement that opens a file for writing: %1</source>
+        <translation>插入一条以写入方式打开文件的语句：%1</translation>
+    </message>
+    <message>
+        <source>Inserts a variable set to an empty string: %1</source>
+        <translation>插入一个值为空字符串的变量：%1</translation>
+    </message>
+    <message>
+        <source>Inserts the start of a subroutine: %1</source>
+        <translation>插入子程序的开头：%1</translation>
+    </message>
+    <message>
+        <source>Inserts the closing brace that ends a subroutine: %1</source>
+        <translation>插入结束子程序的右花括号：%1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of a plain-text page: %1</source>
+        <translation>插入纯文本页面的 CGI 头：%1</translation>
+    </message>
+    <message>
+        <source>Inserts the CGI header of an HTML page: %1</source>
+        <translation>插入 HTML 页面的 CGI 头：%1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

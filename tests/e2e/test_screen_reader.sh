@@ -85,26 +85,116 @@ e2e_check "the line before it is the typed one, CR LF included" \
     e2e_equal "$(atspi "$app" "$memo" org.a11y.atspi.Text.GetTextBeforeOffset 8 5)" \
     "('café €\\r\\n', 0, 8)"
 
-# --- the glyph buttons: each says what it does -------------------------------------------------
+# --- every object a screen reader names: the buttons, the editor, the status bar -----------------
+# gdbus quotes a string holding an apostrophe in double quotes, escaping those inside.
 accessible_property() {
     atspi "$app" "$1" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$2" |
-        sed "s/^(<'\(.*\)'>,)\$/\1/"
+        sed -E "s/^\(<'(.*)'>,\)\$/\1/; s/^\(<\"(.*)\">,\)\$/\1/; s/\\\\\"/\"/g"
 }
-# Prints "name|description" of every push button below PATH, depth first.
-list_buttons() {
-    local child
-    if atspi "$app" "$1" org.a11y.atspi.Accessible.GetRoleName | grep -q "('push button',)"; then
-        echo "$(accessible_property "$1" Name)|$(accessible_property "$1" Description)"
-    fi
-    for child in $(children "$app" "$1"); do list_buttons "$child"; done
+# True when the object at PATH reports the focused state (AT-SPI's state 12).
+is_focused() {
+    local word
+    word=$(atspi "$app" "$1" org.a11y.atspi.Accessible.GetState | grep -o 'uint32 [0-9]*' |
+        head -1 | cut -d' ' -f2)
+    [ $(((word >> 12) & 1)) -eq 1 ]
 }
-buttons=$(list_buttons /org/a11y/atspi/accessible/root)
+# Prints "role|name|description|focused" of every object below PATH, depth first.
+list_objects() {
+    local child role focused=no
+    role=$(atspi "$app" "$1" org.a11y.atspi.Accessible.GetRoleName | sed "s/^('\(.*\)',)\$/\1/")
+    is_focused "$1" && focused=yes
+    echo "$role|$(accessible_property "$1" Name)|$(accessible_property "$1" Description)|$focused"
+    for child in $(children "$app" "$1"); do list_objects "$child"; done
+}
+# Restarts the editor in the language LANGUAGE and lists its objects into `objects`, the editor
+# having the focus. (Not in a subshell: the editor started there would hold its output open.)
+objects_in() {
+    kill "$E2E_EDITOR_PID" 2>/dev/null
+    e2e_wait_editor_exit 10 >/dev/null
+    LANGUAGE=$1 e2e_start_editor
+    e2e_wait_for 10 sh -c "gdbus call --address '$a11y' --dest org.a11y.atspi.Registry \
+        --object-path /org/a11y/atspi/accessible/root \
+        --method org.a11y.atspi.Accessible.GetChildren | grep -q ':1'" ||
+        e2e_die "the editor did not register on the accessibility bus"
+    app=$(atspi org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'" | head -1)
+    # The window's objects appear on the bus one by one: listed once all 18 buttons are there.
+    local deadline=$((SECONDS + 10))
+    until objects=$(list_objects /org/a11y/atspi/accessible/root)
+        [ "$(grep -c '^push button|' <<<"$objects")" -ge 18 ] || [ "$SECONDS" -ge "$deadline" ]; do
+        sleep 0.2
+    done
+}
+objects=$(list_objects /org/a11y/atspi/accessible/root)
+buttons=$(grep '^push button|' <<<"$objects" | cut -d'|' -f2-3)
 for name in New Open "Save As" "Prohibition sign" Cut Copy Paste Find About Exit; do
     e2e_check "a button is named \"$name\" and described" \
         grep -qE "^$name\|.{8,}" <<<"$buttons"
 done
 no_nameless_button() { ! grep -q '^|' <<<"$buttons"; }
 e2e_check "no button is nameless" no_nameless_button
+no_two_alike() { [ -z "$(cut -d'|' -f1 <<<"$1" | sort | uniq -d)" ]; }
+e2e_check "no two buttons share a name" no_two_alike "$buttons"
+
+# Each template button: its name, and a description that holds the text it inserts.
+template_cases=(
+    'Print template|print "Something\\n";'
+    'Open template|open (NAME, ">$value");'
+    'Insert Value template|$valuename = "";'
+    'New Sub template|sub name {'
+    'End Sub template|}'
+    'Text template|print "Content-Type: text/plain\\n\\n";'
+    'HTML template|print "Content-type: text/html\\n\\n";'
+)
+for row in "${template_cases[@]}"; do
+    name=${row%%|*}
+    inserts=${row#*|}
+    e2e_check "\"$name\" says what it inserts" \
+        grep -qF -- "$name|Inserts " <<<"$buttons"
+    describes() { grep -F -- "$name|" <<<"$buttons" | grep -qF -- ": $inserts"; }
+    e2e_check "\"$name\" gives the text it inserts" describes
+done
+
+for role in text "status bar"; do
+    named() { grep -qE "^$role\|.+\|.{8,}\|" <<<"$objects"; }
+    e2e_check "the $role is named and described" named
+done
+only_editor_focused() {
+    local focused
+    focused=$(grep '|yes$' <<<"$1")
+    [ "$(wc -l <<<"$focused")" -eq 1 ] && grep -q '^text|' <<<"$focused" ||
+        { e2e_log "  focused: $focused"; return 1; }
+}
+e2e_check "only the editor reports the focus" only_editor_focused "$objects"
+# Tab takes the keyboard to the notebook: then its current page tab alone has it.
+only_tab_focused() {
+    local focused
+    focused=$(list_objects /org/a11y/atspi/accessible/root | grep '|yes$')
+    [ "$focused" = "page tab|Standard||yes" ] || { echo "$focused" >"$E2E_WORK/focused.txt"; return 1; }
+}
+e2e_key Tab
+tab_alone_focused() {
+    e2e_wait_for 5 only_tab_focused || { e2e_log "  focused: $(cat "$E2E_WORK/focused.txt")"; return 1; }
+}
+e2e_check "with the notebook focused, only its current page tab reports the focus" tab_alone_focused
+
+# In each translation, the same rules in the user's language: nothing alike, every template
+# described in words of that language (not the English ones) around the Perl it inserts.
+english=$objects
+for language in de es fr it ja pt_BR ru zh_CN; do
+    objects_in "$language"
+    buttons=$(grep '^push button|' <<<"$objects" | cut -d'|' -f2-3)
+    e2e_check "[$language] no two buttons share a name" no_two_alike "$buttons"
+    translated() {
+        local open
+        open=$(grep -F 'open (NAME, ">$value");' <<<"$buttons")
+        [ -n "$open" ] && ! grep -qxF -- "$open" <<<"$(grep '^push button|' <<<"$english" | cut -d'|' -f2-3)"
+    }
+    e2e_check "[$language] the Open template is named and described in the language" translated
+    e2e_check "[$language] only the editor reports the focus" only_editor_focused "$objects"
+done
+objects_in ""
+memo=$(find_text "$app" /org/a11y/atspi/accessible/root) || e2e_die "no text object in the editor"
 
 # --- what a screen reader is told as the text changes: the widget test's case that needs this bus
 accessible_test="$(dirname "$E2E_EDITOR")/tests/platform_tst_memo_accessible"

@@ -4,7 +4,8 @@
 # cage would do as well, but the one Debian 12 ships cannot take typed keys from wtype):
 # - with no X server at all, it runs natively on Wayland: it draws its window, takes typed text,
 #   saves it byte for byte through File > Save As and ends with code 0, with no warning from Qt's
-#   Wayland plugin (the X11-only parts must stay out of its way);
+#   Wayland plugin (the X11-only parts must stay out of its way); F10 and the access keys open
+#   their menus and dialogs, and no Alt chord types its letter;
 # - with XWayland there, it runs as an X11 client, where the placement rules hold.
 # Compositors refuse to run as root: as root, everything runs as the unprivileged user nobody.
 # Every program the test starts is ended by its own PID, and at the end nothing of the sessions
@@ -139,6 +140,14 @@ clipboard_is() { test "$(in_session timeout 5 wl-paste -n | od -An -c | tr -s ' 
 # Keys through the virtual keyboard. A fresh keyboard's first key can arrive before its keymap,
 # so every call starts with a Shift tap that nothing reads.
 keys() { in_session wtype -d 20 -k Shift_L "$@"; }
+# Each wtype is a keyboard of its own that goes when it ends; when the seat's last keyboard goes,
+# the compositor tells the window it lost the keyboard (wl_keyboard.leave), and Qt closes an open
+# menu, as on any loss of focus. A desktop always has its keyboard: one keyboard is kept for the
+# session's whole life, so that the seat never loses it.
+hold_keyboard() {
+    start "$work/keyboard.out" "$work/keyboard.err" in_session wtype -k Shift_L -s 600000 -k Shift_L
+    keyboard_pid=$started
+}
 
 # --- natively on Wayland, no X server ----------------------------------------------------------
 cat >"$work/native.conf" <<'EOF'
@@ -148,6 +157,7 @@ for_window [title=".*"] floating enable
 EOF
 chmod 644 "$work/native.conf"
 start_compositor "$work/native.conf"
+hold_keyboard
 start "$work/native.out" "$work/native.err" in_session "$work/cgi-editor"
 editor_pid=$started
 check "the main window shows as a native Wayland window" \
@@ -158,10 +168,30 @@ in_session grim "$work/files/native.png"
 check "the window is drawn (screenshot)" \
     sh -c "convert '$work/files/native.png' -format %c histogram:info:- | grep -qi '#F0F0F0\|#C0C0C0\|#EFEFEF'"
 
-# Typed text reaches the editor at the caret, before the first line; Select All and Copy hand it
-# to the Wayland clipboard with the host's line breaks.
-keys hello -M ctrl a c -m ctrl
-check "typed text goes in at the caret and Copy gives it to the clipboard" \
+# The menus and the access keys, each key from a wtype of its own, so that the menu stays open
+# between them as on a desktop: F10 opens the File menu, where O chooses Open; Alt+E then F is
+# Edit > Find; Alt+F clicks the Font button. Escape closes each dialog.
+# opens_window TITLE FIRST [THEN]: the keys FIRST, then THEN (wtype's arguments, split at
+# spaces), show the window titled TITLE, and Escape closes it.
+opens_window() {
+    local title=$1
+    # shellcheck disable=SC2086
+    keys $2 && sleep 0.5 && { [ -z "${3-}" ] || keys $3; }
+    wait_for 10 has_window xdg_shell "$title" || return 1
+    keys -k Escape
+    wait_for 10 lacks_window xdg_shell "$title"
+}
+lacks_window() { ! has_window "$@"; }
+check "F10 opens the File menu, which stays open for File > Open" opens_window Open "-k F10" o
+check "Alt+E opens the Edit menu, which stays open for Edit > Find" opens_window Find \
+    "-M alt -k e -m alt" f
+check "Alt+F opens the font dialog" opens_window "Select Font" "-M alt -k f -m alt"
+
+# Typed text reaches the editor at the caret, before the first line, and no Alt chord types its
+# letter; Select All and Copy hand the text to the Wayland clipboard with the host's line breaks.
+keys hello -M alt q -m alt -M alt -M shift k -m shift -m alt -M alt z 1 -m alt
+keys -M ctrl a c -m ctrl
+check "typed text goes in at the caret, Alt chords type nothing, Copy gives it to the clipboard" \
     wait_for 10 clipboard_is 'hello#!/usr/bin/perl\n'
 
 # Closed by the compositor, as by the close button of its frame.
@@ -174,7 +204,7 @@ fi
 check "closing the window ends it with code 0" test "$code" = 0
 check "Qt's Wayland plugin said nothing" test ! -s "$work/native.err"
 [ -s "$work/native.err" ] && sed 's/^/  stderr: /' "$work/native.err"
-stop "$editor_pid" "$compositor_pid"
+stop "$editor_pid" "$keyboard_pid" "$compositor_pid"
 
 # --- with XWayland: an X11 client, where windows can be placed -----------------------------------
 if command -v Xwayland >/dev/null; then

@@ -61,6 +61,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     new platform::TAccessKeys(this);
     createDialogs();
     bindHandlers();
+    describeTemplates();
     resize(kClientSize.width(), kClientSize.height() + ui->MainMenu1->sizeHint().height());
     platform::PlaceOnFirstShow(this, platform::TPlacement::Centred);
     // The editor is first in the tab order and has the focus when the window first activates.
@@ -81,6 +82,42 @@ void TForm1::createDialogs() {
     // Files dropped from a file manager, on the window or on the editor.
     m_formDrops = platform::TFileDrops::Attach(this);
     m_memoDrops = platform::TFileDrops::Attach(ui->Memo1);
+}
+
+// For a screen reader, what each template button puts at the caret: the phrase in the user's
+// language, then the Perl itself, which no language changes.
+void TForm1::describeTemplates() {
+    const struct {
+        QWidget* button;
+        const char* phrase;
+        Template inserts;
+    } descriptions[] = {
+        {ui->SpeedButton12, QT_TRANSLATE_NOOP("TForm1", "Inserts a print statement: %1"),
+         Template::Print},
+        {ui->SpeedButton13,
+         QT_TRANSLATE_NOOP("TForm1", "Inserts a statement that opens a file for writing: %1"),
+         Template::Open},
+        {ui->SpeedButton18,
+         QT_TRANSLATE_NOOP("TForm1", "Inserts a variable set to an empty string: %1"),
+         Template::InsertValue},
+        {ui->SpeedButton16, QT_TRANSLATE_NOOP("TForm1", "Inserts the start of a subroutine: %1"),
+         Template::NewSub},
+        {ui->SpeedButton17,
+         QT_TRANSLATE_NOOP("TForm1", "Inserts the closing brace that ends a subroutine: %1"),
+         Template::EndSub},
+        {ui->SpeedButton14,
+         QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of a plain-text page: %1"),
+         Template::PlainTextHeader},
+        {ui->SpeedButton15,
+         QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of an HTML page: %1"),
+         Template::HtmlHeader},
+    };
+    for (const auto& description : descriptions) {
+        const std::string_view text = TemplateText(description.inserts);
+        description.button->setAccessibleDescription(
+            QCoreApplication::translate("TForm1", description.phrase)
+                .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    }
 }
 
 // Every command's wiring, one line each: the menu items, the toolbar, the template buttons.

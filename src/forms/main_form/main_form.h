@@ -90,6 +90,7 @@ protected:
 
 private:
     void createDialogs();
+    void describeTemplates();
     void bindHandlers();
     void showProgress(const QString& format, const platform::TOperation& operation);
     // After a save that was not cancelled: its failure first, if any, then the backups that

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/notebook_and_status_bar.h"
 
+#include "platform/controls/notebook_accessible.h"
+
 #include <QStackedWidget>
 
 namespace platform {
@@ -22,6 +24,7 @@ protected:
 } // namespace
 
 TTabbedNotebook::TTabbedNotebook(QWidget* parent) : QTabWidget(parent) {
+    InstallNotebookAccessibility();
     setTabBar(new TTabRow(this));
     // Only a click on a tab takes the focus; a click on a page's buttons must leave it alone.
     // (Qt hands a focus policy on to the focus proxy, so the tab row's own comes last.)

@@ -265,9 +265,26 @@ private:
     Selection m_told;
 };
 
+// The area the editor draws its text in. Qt makes the editor its focus proxy, so it would report
+// the focus the editor has, and a screen reader would hear of two focused objects.
+class TMemoViewportAccessible final : public QAccessibleWidget {
+public:
+    explicit TMemoViewportAccessible(QWidget* viewport) : QAccessibleWidget(viewport) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
+};
+
 QAccessibleInterface* MemoAccessibleFactory(const QString&, QObject* object) {
     if (auto* memo = qobject_cast<TMemo*>(object))
         return new TMemoAccessible(memo);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (auto* memo = widget ? qobject_cast<TMemo*>(widget->parentWidget()) : nullptr;
+        memo && memo->viewport() == widget)
+        return new TMemoViewportAccessible(widget);
     return nullptr;
 }
 

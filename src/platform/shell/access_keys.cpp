@@ -14,11 +14,17 @@
 namespace platform {
 
 bool IsAccessKeyOf(const QKeyEvent& key, const QString& caption) {
-    if (key.key() < Qt::Key_0 || key.key() > Qt::Key_Z)
+    // Qt numbers a character's key by the character, a letter by its upper case; the keys above
+    // (Escape, F10, Alt itself) type no character.
+    if (key.key() <= Qt::Key_Space || key.key() >= Qt::Key_Escape)
         return false;
     // Qt gives a caption's access key as Alt and the key, upper case whichever case was typed.
     return QKeySequence::mnemonic(caption) ==
            QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+}
+
+bool TakesTypedCharacters(const QWidget& widget) {
+    return widget.testAttribute(Qt::WA_InputMethodEnabled);
 }
 
 TAccessKeys::TAccessKeys(QWidget* form) : QObject(form), m_form(form) {
@@ -35,7 +41,7 @@ QAbstractButton* TAccessKeys::buttonFor(const QKeyEvent* key) const {
     // by their letters alone: those are not the buttons' keys.
     if (qobject_cast<QMenuBar*>(focus))
         return nullptr;
-    const bool takesCharacters = focus && focus->testAttribute(Qt::WA_InputMethodEnabled);
+    const bool takesCharacters = focus && TakesTypedCharacters(*focus);
     const bool withAlt = mods == Qt::AltModifier;
     const bool bare = mods == Qt::NoModifier && !takesCharacters;
     if (!withAlt && !bare)

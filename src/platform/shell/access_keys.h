@@ -11,9 +11,13 @@ class QString;
 
 namespace platform {
 
-// Whether the letter or digit of `key`, whatever its modifiers, is the access key of `caption`:
-// the character after its '&', in either case.
+// Whether the character of `key`, whatever its modifiers, is the access key of `caption`: the
+// character after its '&', in either case, in any script ("&Правка" has the access key П).
 bool IsAccessKeyOf(const QKeyEvent& key, const QString& caption);
+
+// Whether typed characters go into `widget` (an editor or a line of text) rather than being
+// its keys.
+bool TakesTypedCharacters(const QWidget& widget);
 
 // Keyboard rules of a form that Qt does not have on its own:
 // - a control's access key comes before the menu bar's: Alt+F clicks the button captioned

@@ -2,6 +2,7 @@
 #include "platform/shell/application.h"
 
 #include "platform/files/failure_report.h"
+#include "platform/shell/alt_chords.h"
 #include "platform/shell/message_box.h"
 #include "platform/shell/paint_threads.h"
 
@@ -64,6 +65,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     mallopt(M_ARENA_MAX, 1);
     // Before any window paints, and before the text can fill the memory a thread needs.
     StartPaintThreads();
+    // In every window: Alt with a letter is a command, never text.
+    new TAltChords(this);
 }
 
 QString TApplication::Title() {
