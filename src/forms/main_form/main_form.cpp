@@ -90,30 +90,30 @@ void TForm1::describeTemplates() {
     const struct {
         QWidget* button;
         const char* phrase;
-        Template inserts;
+        std::string_view inserts;
     } descriptions[] = {
         {ui->SpeedButton12, QT_TRANSLATE_NOOP("TForm1", "Inserts a print statement: %1"),
-         Template::Print},
+         TemplateText("SpeedButton12")},
         {ui->SpeedButton13,
          QT_TRANSLATE_NOOP("TForm1", "Inserts a statement that opens a file for writing: %1"),
-         Template::Open},
+         TemplateText("SpeedButton13")},
         {ui->SpeedButton18,
          QT_TRANSLATE_NOOP("TForm1", "Inserts a variable set to an empty string: %1"),
-         Template::InsertValue},
+         TemplateText("SpeedButton18")},
         {ui->SpeedButton16, QT_TRANSLATE_NOOP("TForm1", "Inserts the start of a subroutine: %1"),
-         Template::NewSub},
+         TemplateText("SpeedButton16")},
         {ui->SpeedButton17,
          QT_TRANSLATE_NOOP("TForm1", "Inserts the closing brace that ends a subroutine: %1"),
-         Template::EndSub},
+         TemplateText("SpeedButton17")},
         {ui->SpeedButton14,
          QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of a plain-text page: %1"),
-         Template::PlainTextHeader},
+         TemplateText("SpeedButton14")},
         {ui->SpeedButton15,
          QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of an HTML page: %1"),
-         Template::HtmlHeader},
+         TemplateText("SpeedButton15")},
     };
     for (const auto& description : descriptions) {
-        const std::string_view text = TemplateText(description.inserts);
+        const std::string_view text = description.inserts;
         description.button->setAccessibleDescription(
             QCoreApplication::translate("TForm1", description.phrase)
                 .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
