@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>The progress of a long load or save</source>
-        <translation>La progression d'un long chargement ou enregistrement</translation>
+        <translation>La progression d&apos;un long chargement ou enregistrement</translation>
     </message>
     <message>
         <source>Print template</source>
@@ -213,19 +213,19 @@
     </message>
     <message>
         <source>Inserts the start of a subroutine: %1</source>
-        <translation>Insère le début d'une sous-routine : %1</translation>
+        <translation>Insère le début d&apos;une sous-routine : %1</translation>
     </message>
     <message>
         <source>Inserts the closing brace that ends a subroutine: %1</source>
-        <translation>Insère l'accolade fermante qui termine une sous-routine : %1</translation>
+        <translation>Insère l&apos;accolade fermante qui termine une sous-routine : %1</translation>
     </message>
     <message>
         <source>Inserts the CGI header of a plain-text page: %1</source>
-        <translation>Insère l'en-tête CGI d'une page de texte brut : %1</translation>
+        <translation>Insère l&apos;en-tête CGI d&apos;une page de texte brut : %1</translation>
     </message>
     <message>
         <source>Inserts the CGI header of an HTML page: %1</source>
-        <translation>Insère l'en-tête CGI d'une page HTML : %1</translation>
+        <translation>Insère l&apos;en-tête CGI d&apos;une page HTML : %1</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>The progress of a long load or save</source>
-        <translation>L'avanzamento di un lungo caricamento o salvataggio</translation>
+        <translation>L&apos;avanzamento di un lungo caricamento o salvataggio</translation>
     </message>
     <message>
         <source>Print template</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>Inserts a print statement: %1</source>
-        <translation>Inserisce un'istruzione print: %1</translation>
+        <translation>Inserisce un&apos;istruzione print: %1</translation>
     </message>
     <message>
         <source>Inserts a statement that opens a file for writing: %1</source>
-        <translation>Inserisce un'istruzione che apre un file in scrittura: %1</translation>
+        <translation>Inserisce un&apos;istruzione che apre un file in scrittura: %1</translation>
     </message>
     <message>
         <source>Inserts a variable set to an empty string: %1</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Inserts the start of a subroutine: %1</source>
-        <translation>Inserisce l'inizio di una subroutine: %1</translation>
+        <translation>Inserisce l&apos;inizio di una subroutine: %1</translation>
     </message>
     <message>
         <source>Inserts the closing brace that ends a subroutine: %1</source>
@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>Inserts the CGI header of a plain-text page: %1</source>
-        <translation>Inserisce l'intestazione CGI di una pagina di testo semplice: %1</translation>
+        <translation>Inserisce l&apos;intestazione CGI di una pagina di testo semplice: %1</translation>
     </message>
     <message>
         <source>Inserts the CGI header of an HTML page: %1</source>
-        <translation>Inserisce l'intestazione CGI di una pagina HTML: %1</translation>
+        <translation>Inserisce l&apos;intestazione CGI di una pagina HTML: %1</translation>
     </message>
 </context>
 <context>
