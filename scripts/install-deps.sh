@@ -18,7 +18,7 @@ test_packages=(
     xvfb openbox xdotool xclip x11-utils imagemagick
     qt6-wayland sway xwayland grim wtype wl-clipboard
     dbus at-spi2-core libglib2.0-bin locales
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     desktop-file-utils appstream man-db groff-base shared-mime-info dpkg-dev file lintian
 )
 

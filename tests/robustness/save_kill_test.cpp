@@ -2,9 +2,9 @@
 // A save killed with SIGKILL at a random moment, hundreds of times over: the script on disk is
 // always one of the two versions, whole, with its mode; only the temporary file of the save that
 // was cut short may be left beside it, and a save that completes leaves nothing.
-#include "support/files_test_support.h"
 #include "platform/files/files.h"
 #include "robustness_support.h"
+#include "support/files_test_support.h"
 
 #include <atomic>
 #include <chrono>

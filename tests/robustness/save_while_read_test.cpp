@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A web server may read a script at any moment, also while it is being saved over: every read
 // must see the old script or the new one, whole, never a part of one or a mix of both.
-#include "support/files_test_support.h"
 #include "platform/files/files.h"
 #include "robustness_support.h"
+#include "support/files_test_support.h"
 
 #include <atomic>
 #include <chrono>

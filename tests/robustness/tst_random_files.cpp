@@ -2,9 +2,9 @@
 // A thousand files of random bytes, rich in line breaks, NULs and bytes that are not UTF-8, some
 // over the capacity: each loads byte for byte with its line breaks normalised, or is refused as
 // too large with the editor's text untouched.
-#include "support/files_test_support.h"
 #include "editing/line_breaks.h"
 #include "memo_loading.h"
+#include "support/files_test_support.h"
 
 #include <QApplication>
 #include <QTest>
