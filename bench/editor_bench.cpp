@@ -19,7 +19,7 @@
 #include "bench_support.h"
 #include "forms/main_form/main_form.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "platform/shell/application.h"
 
 #include <QStyleFactory>

@@ -6,7 +6,7 @@
 #include "platform/dialogs/find_dialog.h"
 #include "platform/dialogs/font_dialog.h"
 #include "platform/files/failure_report.h"
-#include "platform/memo/memo_mime.h"
+#include "platform/selections/memo_mime.h"
 #include "platform/shell/application.h"
 #include "support/box_recorder.h"
 #include "support/file_bytes.h"
@@ -673,5 +673,5 @@ private slots:
 };
 
 QTEST_MAIN(TestEditCommands)
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "tst_edit_commands.moc"

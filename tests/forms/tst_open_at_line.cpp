@@ -186,5 +186,5 @@ private slots:
 };
 
 QTEST_MAIN(TestOpenAtLine)
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "tst_open_at_line.moc"

@@ -141,5 +141,5 @@ private slots:
 };
 
 QTEST_MAIN(TestWindowDuringLoad)
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "tst_window_during_load.moc"

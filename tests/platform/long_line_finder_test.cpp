@@ -2,7 +2,7 @@
 // Whether a text has a long line, the rule that decides whether its document carries a style
 // byte per character: at the length's edge, after every kind of line break, and the same answer
 // however the text is cut into pieces.
-#include "platform/memo/long_line_finder.h"
+#include "platform/long_lines/long_line_finder.h"
 
 #include <algorithm>
 #include <cctype>

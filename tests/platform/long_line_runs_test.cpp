@@ -3,7 +3,7 @@
 // character cut in two, no two neighbours alike, the same cutting wherever styling resumes, and
 // an edit that changes the runs near it only.
 #include "editing/utf8_character.h"
-#include "platform/memo/long_line_runs.h"
+#include "platform/long_lines/long_line_runs.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -2,7 +2,7 @@
 // What a screen reader learns from the editor: characters counted as it counts them (one per
 // UTF-8 sequence, one per stray byte), the caret, the selection, and text by range and boundary.
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // Listeners of the editor's SCN_MODIFIED signal hear of every insertion and deletion once, after
 // it is complete, however it was made, while QScintilla's own per-change work stays off.
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QtTest>
 #include <functional>

@@ -3,7 +3,7 @@
 // another file: the editor shows the file as it was at one moment, whole, or says it cannot open
 // it and stays as it was; never a text made of two versions.
 #include "editing/line_breaks.h"
-#include "platform/memo/file_source.h"
+#include "platform/loading/file_source.h"
 #include "platform/memo/memo.h"
 #include "support/editor_state.h"
 #include "support/file_bytes.h"

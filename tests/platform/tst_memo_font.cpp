@@ -2,7 +2,7 @@
 // The editor's font: the whole text takes face, size, weight, slant, underline and colour, and a
 // strike-out line that keeps covering the text as it is edited.
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QFontDatabase>
 #include <QtTest>

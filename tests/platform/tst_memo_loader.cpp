@@ -5,10 +5,10 @@
 // a read.
 #include "editing/line_breaks.h"
 #include "platform/files/file_errors.h"
-#include "platform/memo/long_line_styles.h"
+#include "platform/loading/text_load.h"
+#include "platform/long_lines/long_line_styles.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_loader.h"
-#include "platform/memo/text_load.h"
+#include "platform/scintilla/scintilla_loader.h"
 #include "support/editor_state.h"
 #include "support/held_load.h"
 #include "support/load_wait.h"
@@ -490,5 +490,5 @@ private slots:
 };
 
 QTEST_MAIN(TestMemoLoader)
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "tst_memo_loader.moc"

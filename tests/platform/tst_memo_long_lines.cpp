@@ -2,11 +2,11 @@
 // A long line is styled in runs the position cache keeps (long_line_runs.h). Nothing of that may
 // show: caret, selection, saved bytes, font, find and the accessible work on a long line exactly
 // as on a short one, and the runs stay those of a fresh cutting however the line is edited.
-#include "platform/memo/long_line_finder.h"
-#include "platform/memo/long_line_runs.h"
+#include "platform/loading/text_load.h"
+#include "platform/long_lines/long_line_finder.h"
+#include "platform/long_lines/long_line_runs.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
-#include "platform/memo/text_load.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QAccessible>
 #include <QClipboard>

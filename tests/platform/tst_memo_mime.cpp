@@ -3,7 +3,7 @@
 // once that text changes, and text from other programs (pasted or dropped) arrives as the bytes
 // they sent, NUL and bytes that are not UTF-8 included.
 #include "platform/memo/memo.h"
-#include "platform/memo/memo_mime.h"
+#include "platform/selections/memo_mime.h"
 #include "support/memo_fixture.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // The editor's colours follow the palette: on a dark theme the caret, the text and the background
 // stay readable, and a theme changed while the program runs is followed too.
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QApplication>
 #include <QtTest>

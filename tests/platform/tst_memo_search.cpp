@@ -2,7 +2,7 @@
 // Finding text in the editor: direction, case, whole words, the ends of the text, line breaks,
 // and the mark that keeps the match visible while the editor lacks the focus.
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "support/memo_fixture.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 // Scintilla (Alt+Shift+arrows, Alt+drag) select a plain stream here, so Cut removes exactly the
 // highlighted bytes and a replacement replaces exactly them.
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "support/memo_fixture.h"
 
 #include <QtTest>

@@ -11,7 +11,7 @@
 #include "forms/main_form/main_form.h"
 #include "limited_child.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "platform/shell/application.h"
 #include "support/files_test_support.h"
 

@@ -12,7 +12,7 @@
 #include "platform/controls/buttons.h"
 #include "platform/files/failure_report.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 #include "platform/shell/application.h"
 #include "support/load_wait.h"
 

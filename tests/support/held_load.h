@@ -4,7 +4,7 @@
 // A load the test keeps running: a source whose read waits at a gate until the test opens it, as
 // a read from a slow or stuck disk would.
 
-#include "platform/memo/text_load.h"
+#include "platform/loading/text_load.h"
 
 #include <QByteArray>
 #include <QTest>

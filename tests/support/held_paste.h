@@ -4,7 +4,7 @@
 // A paste the test keeps running: another program's text that comes, or fails to, only when the
 // test says so, as from a program that takes its time.
 
-#include "platform/memo/foreign_text_read.h"
+#include "platform/selections/foreign_text_read.h"
 
 #include <QByteArray>
 #include <QPointer>

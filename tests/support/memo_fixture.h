@@ -6,7 +6,7 @@
 
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QByteArray>
 #include <QObject>

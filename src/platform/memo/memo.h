@@ -2,16 +2,16 @@
 #pragma once
 
 #include "editing/find_options.h"
-#include "platform/memo/long_line_styles.h"
+#include "platform/long_lines/long_line_styles.h"
 #include "platform/memo/memo_changes.h"
 #include "platform/memo/memo_loading.h"
 #include "platform/memo/memo_match_mark.h"
-#include "platform/memo/memo_offers.h"
 #include "platform/memo/memo_pasting.h"
 #include "platform/memo/memo_saving.h"
 #include "platform/memo/memo_stream_selection.h"
 #include "platform/memo/memo_strike_out.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
+#include "platform/selections/memo_offers.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

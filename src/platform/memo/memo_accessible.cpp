@@ -5,7 +5,7 @@
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_characters.h"
 #include "platform/memo/memo_text_boundaries.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QAccessibleWidget>
 #include <optional>

@@ -6,9 +6,9 @@
 // the editor's text are memo_offers.h.
 #include "editing/line_breaks.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/memo_mime.h"
-#include "platform/memo/x_selection_read.h"
 #include "platform/operations/busy_gate.h"
+#include "platform/selections/memo_mime.h"
+#include "platform/selections/x_selection_read.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

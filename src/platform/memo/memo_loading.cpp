@@ -3,12 +3,12 @@
 #include "platform/memo/memo_loading.h"
 
 #include "platform/files/file_errors.h"
-#include "platform/memo/file_source.h"
-#include "platform/memo/long_line_styles.h"
+#include "platform/loading/file_source.h"
+#include "platform/loading/text_load.h"
+#include "platform/long_lines/long_line_styles.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
-#include "platform/memo/scintilla_loader.h"
-#include "platform/memo/text_load.h"
+#include "platform/scintilla/scintilla_loader.h"
 
 #include <mutex>
 #include <optional>

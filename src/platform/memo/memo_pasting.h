@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/memo/foreign_text_read.h"
 #include "platform/operations/operation.h"
+#include "platform/selections/foreign_text_read.h"
 
 #include <QByteArrayView>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <atomic>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // and the capacity every edit is held to.
 #include "editing/capacity.h"
 #include "platform/files/file_errors.h"
+#include "platform/loading/text_load.h"
 #include "platform/memo/memo.h"
 #include "platform/memo/memo_held_text.h"
-#include "platform/memo/scintilla_loader.h"
-#include "platform/memo/text_load.h"
+#include "platform/scintilla/scintilla_loader.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/memo/long_line_finder.h"
+#include "platform/long_lines/long_line_finder.h"
 
 #include <QByteArrayView>
 #include <atomic>

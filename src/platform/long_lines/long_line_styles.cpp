@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/long_line_styles.h"
+#include "platform/long_lines/long_line_styles.h"
 
-#include "platform/memo/long_line_runs.h"
+#include "platform/long_lines/long_line_runs.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>

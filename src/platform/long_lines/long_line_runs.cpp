@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/long_line_runs.h"
+#include "platform/long_lines/long_line_runs.h"
 
 #include "editing/utf8_character.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/memo_offers.h"
+#include "platform/selections/memo_offers.h"
 
-#include "platform/memo/memo_mime.h"
+#include "platform/selections/memo_mime.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,10 +3,10 @@
 // hands every event to Qt, so the answer to a request made on it would never be seen here. Only
 // the X server is waited for (an atom, a property it already holds); the owner, another program,
 // answers in events that the socket notifier brings when they come.
-#include "platform/memo/x_selection_read.h"
+#include "platform/selections/x_selection_read.h"
 
 #include "editing/capacity.h"
-#include "platform/memo/memo_mime.h"
+#include "platform/selections/memo_mime.h"
 #include "platform/x11/xcb_atom.h"
 
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/text_load.h"
+#include "platform/loading/text_load.h"
 
 #include "editing/capacity.h"
 #include "editing/chunked_line_breaks.h"
 #include "platform/files/file_errors.h"
-#include "platform/memo/scintilla_loader.h"
+#include "platform/scintilla/scintilla_loader.h"
 
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>

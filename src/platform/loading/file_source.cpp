@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/file_source.h"
+#include "platform/loading/file_source.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editing/chunked_line_breaks.h"
-#include "platform/memo/foreign_text_read.h"
+#include "platform/selections/foreign_text_read.h"
 
 #include <QByteArray>
 #include <QStringList>

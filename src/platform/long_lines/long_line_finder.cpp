@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/long_line_finder.h"
+#include "platform/long_lines/long_line_finder.h"
 
 namespace platform {
 namespace {

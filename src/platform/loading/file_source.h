@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/files/files.h"
-#include "platform/memo/text_load.h"
+#include "platform/loading/text_load.h"
 
 #include <QString>
 

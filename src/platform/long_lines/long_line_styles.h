@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/memo/long_line_finder.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/long_lines/long_line_finder.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QByteArrayView>
 #include <QObject>

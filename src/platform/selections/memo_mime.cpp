@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/memo/memo_mime.h"
+#include "platform/selections/memo_mime.h"
 
 #include "editing/line_breaks.h"
 #include "editing/utf8_character.h"
 #include "platform/files/failure_report.h"
 #include "platform/files/file_errors.h"
-#include "platform/memo/scintilla_messages.h"
+#include "platform/scintilla/scintilla_messages.h"
 
 #include <QCoreApplication>
 #include <new>
