@@ -6,11 +6,11 @@
 # that needs a window fails with exit code 1 and says so in one line of the program's own (Qt alone
 # would abort with exit code 134, after three lines of its own).
 set -u
+source "$(dirname "$0")/../e2e/lib.sh"
 editor=$(readlink -f "$1")
 version=$2
 work=$(mktemp -d /tmp/cgi-editor-cli.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-failures=0
 
 # run ARGS...: the program without any display; sets code, out and err. The words in setting, if
 # any, change that environment further (env's own arguments: "-u NAME", "NAME=VALUE").
@@ -24,16 +24,8 @@ run() {
     err=$(cat "$work/err")
 }
 
-check() {
-    local what=$1; shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        echo "  exit $code; stdout: [$out]; stderr: [$err]"
-        failures=$((failures + 1))
-    fi
-}
+# A failed check shows what the last run gave.
+e2e_on_failure() { e2e_log "  exit $code; stdout: [$out]; stderr: [$err]"; }
 
 usage_line="Usage: cgi-editor [options] [FILE]"
 
@@ -42,11 +34,11 @@ while IFS='|' read -r name arguments want_code want_out want_err; do
     [ -z "$name" ] && continue
     mapfile -t argv < <(printf '%b' "$arguments")
     run "${argv[@]}"
-    check "$name: exit code $want_code" test "$code" = "$want_code"
-    check "$name: standard output" test "$(head -n1 <<<"$out")" = "$want_out"
-    check "$name: standard error" test "$(head -n1 <<<"$err")" = "$want_err"
+    e2e_check "$name: exit code $want_code" test "$code" = "$want_code"
+    e2e_check "$name: standard output" test "$(head -n1 <<<"$out")" = "$want_out"
+    e2e_check "$name: standard error" test "$(head -n1 <<<"$err")" = "$want_err"
     if [ "$want_code" = 2 ]; then
-        check "$name: the usage follows the error" test "$(sed -n 2p <<<"$err")" = "$usage_line"
+        e2e_check "$name: the usage follows the error" test "$(sed -n 2p <<<"$err")" = "$usage_line"
     fi
 done <<EOF_CASES
 short help|-h|0|$usage_line|
@@ -70,8 +62,8 @@ while IFS='|' read -r where environment; do
         [ -z "$arguments" ] && argv=()
         run "${argv[@]}"
         name="$name ($where)"
-        check "$name: exit code 1" test "$code" = 1
-        check "$name: one line of the program's own" \
+        e2e_check "$name: exit code 1" test "$code" = 1
+        e2e_check "$name: one line of the program's own" \
             sh -c 'printf "%s\n" "$1" | cmp -s - "$2"' _ "$no_display_line" "$work/err"
     done <<EOF_STARTS
 no arguments|
@@ -89,9 +81,8 @@ EOF_WHERE
 setting=()
 
 run --help
-check "the help lists every option" sh -c 'for o in --help --version -style; do
+e2e_check "the help lists every option" sh -c 'for o in --help --version -style; do
     grep -q -- "$o" "$1" || exit 1; done' _ "$work/out"
-check "the help writes nothing on standard error" test -z "$err"
+e2e_check "the help writes nothing on standard error" test -z "$err"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+e2e_end

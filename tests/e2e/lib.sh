@@ -191,8 +191,8 @@ e2e_geometry() {
         /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
-# e2e_click_main X Y: a left click at (X, Y) of the main window's client area (below the menu bar),
-# in the layout's own pixels.
+# e2e_click_main X Y [BUTTON]: a click (left, or BUTTON: 2 is the middle one) at (X, Y) of the main
+# window's client area (below the menu bar), in the layout's own pixels.
 e2e_click_main() {
     local id x y w h menu
     # A long command (a paste of megabytes under the sanitizers) may still hold the window.
@@ -200,7 +200,7 @@ e2e_click_main() {
     id=$(e2e_find_window "$E2E_MAIN_TITLE")
     read -r x y w h <<<"$(e2e_geometry "$id")"
     menu=$((h - E2E_CLIENT_HEIGHT))
-    e2e_click_at $((x + $1)) $((y + menu + $2))
+    e2e_click_at $((x + $1)) $((y + menu + $2)) "${3:-1}"
 }
 
 # e2e_click_window TITLE X Y: a left click at (X, Y) inside the window titled TITLE.
@@ -216,7 +216,7 @@ e2e_click_window() {
 e2e_click_at() {
     xdotool mousemove "$1" "$2"
     e2e_wait_for 5 sh -c "xdotool getmouselocation | grep -q '^x:$1 y:$2 '"
-    xdotool click 1
+    xdotool click "${3:-1}"
 }
 
 e2e_key() { xdotool key --clearmodifiers --delay 30 "$@"; }
@@ -244,14 +244,16 @@ e2e_wait_editor_exit() {
     fi
 }
 
-# Checks; each prints a line, and e2e_end sums them up.
+# Checks; each prints a line, and e2e_end sums them up. A test that runs no X server of its own may
+# source this file for the checks alone; a function e2e_on_failure, where defined, tells more.
 e2e_check() {
     local what=$1; shift
     if "$@"; then
         E2E_PASSES=$((E2E_PASSES + 1)); e2e_log "ok   $what"
     else
         E2E_FAILURES=$((E2E_FAILURES + 1)); e2e_log "FAIL $what"
-        e2e_screenshot "$E2E_WORK/fail-$E2E_FAILURES.png" 2>/dev/null
+        if declare -F e2e_on_failure >/dev/null; then e2e_on_failure; fi
+        if [ -n "$E2E_DISPLAY" ]; then e2e_screenshot "$E2E_WORK/fail-$E2E_FAILURES.png" 2>/dev/null; fi
     fi
 }
 

@@ -41,17 +41,6 @@ save_as() {
     e2e_wait_for 30 test -e "$E2E_WORK/$1" || e2e_die "Save As wrote no $1"
 }
 
-# A middle click at (X, Y) of the main window's client area.
-middle_click_main() {
-    local id x y w h menu
-    id=$(e2e_find_window "$E2E_MAIN_TITLE") || e2e_die "main window not found"
-    read -r x y w h <<<"$(e2e_geometry "$id")"
-    menu=$((h - E2E_CLIENT_HEIGHT))
-    xdotool mousemove $((x + $1)) $((y + menu + $2))
-    e2e_wait_for 5 sh -c "xdotool getmouselocation | grep -q '^x:$((x + $1)) y:$((y + menu + $2)) '"
-    xdotool click 2
-}
-
 e2e_start_editor
 
 printf 'A\0B\377\376\r\nx\ry\n\0' >"$E2E_WORK/clip.bin"
@@ -67,7 +56,7 @@ printf 'P\0\377\376\rQ' >"$E2E_WORK/primary.bin"
 e2e_key ctrl+a Delete
 offer primary "$E2E_WORK/primary.bin"
 # Below the last line of the empty editor: the paste goes to its start.
-middle_click_main 200 250
+e2e_click_main 200 250 2
 printf 'P\0\377\376\r\nQ' >"$E2E_WORK/middle.expected"
 wait_for_text "$E2E_WORK/middle.expected"
 save_as middle.cgi

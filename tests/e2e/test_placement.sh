@@ -30,34 +30,22 @@ shows_placed() {
 e2e_start_editor
 shows_placed "the main window" "$E2E_MAIN_TITLE" 2
 
-# Toolbar buttons in the main window's client area.
-e2e_click_main $((120 + 12)) $((5 + 12))
-shows_placed "the About box" "About" 2
-e2e_key Return
-e2e_wait_for 10 e2e_window_gone "About" || e2e_die "the About box did not close"
-
-e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the main window is not active"
-e2e_click_main $((32 + 12)) $((5 + 12))
-shows_placed "the Open dialog" "Open" 3
-e2e_key Escape
-e2e_wait_for 10 e2e_window_gone "Open" || e2e_die "the Open dialog did not close"
-
-e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the main window is not active"
-e2e_click_main $((56 + 12)) $((5 + 12))
-shows_placed "the Save As dialog" "Save As" 3
-e2e_key Escape
-e2e_wait_for 10 e2e_window_gone "Save As" || e2e_die "the Save As dialog did not close"
-
-e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the main window is not active"
-e2e_click_main $((88 + 12)) $((29 + 12))
-shows_placed "the find dialog" "Find" 3
-e2e_key Escape
-e2e_wait_for 10 e2e_window_gone "Find" || e2e_die "the find dialog did not close"
-
-e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the main window is not active"
-e2e_key alt+f
-shows_placed "the font dialog" "Select Font" 3
-e2e_key Escape
-e2e_wait_for 10 e2e_window_gone "Select Font" || e2e_die "the font dialog did not close"
+# Each dialog: how it is opened (a toolbar button at its centre, 12 pixels into it, or a key), its
+# title, its divisor, and the key that closes it.
+# what | title | opened by | divisor | closed by
+while IFS='|' read -r -u 3 what title opener divisor closer; do
+    e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the main window is not active"
+    # shellcheck disable=SC2086
+    $opener
+    shows_placed "$what" "$title" "$divisor"
+    e2e_key "$closer"
+    e2e_wait_for 10 e2e_window_gone "$title" || e2e_die "$what did not close"
+done 3<<'DIALOGS'
+the About box|About|e2e_click_main 132 17|2|Return
+the Open dialog|Open|e2e_click_main 44 17|3|Escape
+the Save As dialog|Save As|e2e_click_main 68 17|3|Escape
+the find dialog|Find|e2e_click_main 100 41|3|Escape
+the font dialog|Select Font|e2e_key alt+f|3|Escape
+DIALOGS
 
 e2e_end

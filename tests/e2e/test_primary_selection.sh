@@ -7,16 +7,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin "$1"
 
 primary_is() { cmp -s <(xclip -selection primary -o 2>/dev/null) <(printf "$1"); }
-# A middle click at (X, Y) of the main window's client area.
-middle_click_main() {
-    local id x y w h menu
-    id=$(e2e_find_window "$E2E_MAIN_TITLE") || e2e_die "main window not found"
-    read -r x y w h <<<"$(e2e_geometry "$id")"
-    menu=$((h - E2E_CLIENT_HEIGHT))
-    xdotool mousemove $((x + $1)) $((y + menu + $2))
-    e2e_wait_for 5 sh -c "xdotool getmouselocation | grep -q '^x:$((x + $1)) y:$((y + menu + $2)) '"
-    xdotool click 2
-}
 
 e2e_start_editor
 
@@ -29,7 +19,7 @@ printf 'one\0two\nthree\rfour' | xclip -selection primary -i -loops 2 >/dev/null
 sleep 0.3
 e2e_key ctrl+End
 # Below the last line of the editor (at (0, 57), 476 x 253): the paste goes to the end.
-middle_click_main 200 250
+e2e_click_main 200 250 2
 e2e_key ctrl+a ctrl+c
 e2e_check "a middle click pastes every byte with the line breaks made CR LF" \
     e2e_wait_for 5 e2e_clipboard_is '#!/usr/bin/perl\none\0two\nthree\nfour'

@@ -11,9 +11,8 @@
 # Every program the test starts is ended by its own PID, and at the end nothing of the sessions
 # may be left running.
 set -u
+source "$(dirname "$0")/lib.sh"
 editor=$(readlink -f "$1")
-failures=0
-passes=0
 
 for tool in sway swaymsg grim wtype wl-paste convert; do
     command -v "$tool" >/dev/null || { echo "FAIL $tool is not installed"; exit 1; }
@@ -93,26 +92,6 @@ start() {
     pids+=("$started")
 }
 
-check() {
-    local what=$1; shift
-    if "$@"; then
-        echo "ok   $what"
-        passes=$((passes + 1))
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
-
-wait_for() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.1
-    done
-}
-
 # start_compositor CONFIG: a headless sway with that configuration; sets display.
 start_compositor() {
     local config=$1
@@ -120,7 +99,7 @@ start_compositor() {
     start "$work/sway.log" "$work/sway.log" session WLR_BACKENDS=headless \
         WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$config"
     compositor_pid=$started
-    wait_for 20 sh -c "ls '$work/runtime' | grep -qx 'wayland-[0-9]*'" ||
+    e2e_wait_for 20 sh -c "ls '$work/runtime' | grep -qx 'wayland-[0-9]*'" ||
         { echo "FAIL the compositor did not start"; cat "$work/sway.log"; exit 1; }
     display=$(ls "$work/runtime" | grep -x 'wayland-[0-9]*' | head -n1)
 }
@@ -160,12 +139,12 @@ start_compositor "$work/native.conf"
 hold_keyboard
 start "$work/native.out" "$work/native.err" in_session "$work/cgi-editor"
 editor_pid=$started
-check "the main window shows as a native Wayland window" \
-    wait_for 20 has_window xdg_shell "Zindle's CGI Editor"
+e2e_check "the main window shows as a native Wayland window" \
+    e2e_wait_for 20 has_window xdg_shell "Zindle's CGI Editor"
 
 # Drawn: the screenshot holds the window's grey face, not only the background.
 in_session grim "$work/files/native.png"
-check "the window is drawn (screenshot)" \
+e2e_check "the window is drawn (screenshot)" \
     sh -c "convert '$work/files/native.png' -format %c histogram:info:- | grep -qi '#F0F0F0\|#C0C0C0\|#EFEFEF'"
 
 # The menus and the access keys, each key from a wtype of its own, so that the menu stays open
@@ -177,32 +156,32 @@ opens_window() {
     local title=$1
     # shellcheck disable=SC2086
     keys $2 && sleep 0.5 && { [ -z "${3-}" ] || keys $3; }
-    wait_for 10 has_window xdg_shell "$title" || return 1
+    e2e_wait_for 10 has_window xdg_shell "$title" || return 1
     keys -k Escape
-    wait_for 10 lacks_window xdg_shell "$title"
+    e2e_wait_for 10 lacks_window xdg_shell "$title"
 }
 lacks_window() { ! has_window "$@"; }
-check "F10 opens the File menu, which stays open for File > Open" opens_window Open "-k F10" o
-check "Alt+E opens the Edit menu, which stays open for Edit > Find" opens_window Find \
+e2e_check "F10 opens the File menu, which stays open for File > Open" opens_window Open "-k F10" o
+e2e_check "Alt+E opens the Edit menu, which stays open for Edit > Find" opens_window Find \
     "-M alt -k e -m alt" f
-check "Alt+F opens the font dialog" opens_window "Select Font" "-M alt -k f -m alt"
+e2e_check "Alt+F opens the font dialog" opens_window "Select Font" "-M alt -k f -m alt"
 
 # Typed text reaches the editor at the caret, before the first line, and no Alt chord types its
 # letter; Select All and Copy hand the text to the Wayland clipboard with the host's line breaks.
 keys hello -M alt q -m alt -M alt -M shift k -m shift -m alt -M alt z 1 -m alt
 keys -M ctrl a c -m ctrl
-check "typed text goes in at the caret, Alt chords type nothing, Copy gives it to the clipboard" \
-    wait_for 10 clipboard_is 'hello#!/usr/bin/perl\n'
+e2e_check "typed text goes in at the caret, Alt chords type nothing, Copy gives it to the clipboard" \
+    e2e_wait_for 10 clipboard_is 'hello#!/usr/bin/perl\n'
 
 # Closed by the compositor, as by the close button of its frame.
 in_session swaymsg "[title=\"Zindle's CGI Editor\"] kill" >/dev/null
 code=timeout
-if wait_for 10 sh -c "! kill -0 $editor_pid"; then
+if e2e_wait_for 10 sh -c "! kill -0 $editor_pid"; then
     wait "$editor_pid"
     code=$?
 fi
-check "closing the window ends it with code 0" test "$code" = 0
-check "Qt's Wayland plugin said nothing" test ! -s "$work/native.err"
+e2e_check "closing the window ends it with code 0" test "$code" = 0
+e2e_check "Qt's Wayland plugin said nothing" test ! -s "$work/native.err"
 [ -s "$work/native.err" ] && sed 's/^/  stderr: /' "$work/native.err"
 stop "$editor_pid" "$keyboard_pid" "$compositor_pid"
 
@@ -215,12 +194,12 @@ exec sh -c 'echo "$DISPLAY" > "$XDG_RUNTIME_DIR/x-display"'
 EOF
     chmod 644 "$work/xwayland.conf"
     start_compositor "$work/xwayland.conf"
-    wait_for 20 test -s "$work/runtime/x-display"
+    e2e_wait_for 20 test -s "$work/runtime/x-display"
     x_display=$(cat "$work/runtime/x-display" 2>/dev/null)
     start "$work/x.out" "$work/x.err" in_session DISPLAY="$x_display" "$work/cgi-editor"
     editor_pid=$started
-    check "with XWayland there, it runs as an X11 client" \
-        wait_for 30 has_window xwayland "Zindle's CGI Editor"
+    e2e_check "with XWayland there, it runs as an X11 client" \
+        e2e_wait_for 30 has_window xwayland "Zindle's CGI Editor"
     stop "$editor_pid" "$compositor_pid"
 else
     echo "skip XWayland is not installed"
@@ -233,15 +212,14 @@ started_are_gone() {
     for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && return 1; done
     return 0
 }
-check "every program the test started has ended" started_are_gone
+e2e_check "every program the test started has ended" started_are_gone
 no_session_process() { test -z "$(session_processes)"; }
-check "nothing of the sessions is left running" wait_for 10 no_session_process
+e2e_check "nothing of the sessions is left running" e2e_wait_for 10 no_session_process
 session_processes | xargs -r -n1 ps -o pid=,args= -p | sed 's/^/  left: /'
 
-check "no sanitizer report" test -z "$(ls "$work/sanitizer-logs")"
+e2e_check "no sanitizer report" test -z "$(ls "$work/sanitizer-logs")"
 for report in "$work"/sanitizer-logs/*; do
     [ -f "$report" ] && { echo "==== $report"; cat "$report"; }
 done
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+e2e_end

@@ -6,21 +6,12 @@
 # validators, "Open With" for a Perl script, the program itself, and lintian.
 #   test_package.sh BUILD_FOLDER VERSION
 set -u
+source "$(dirname "$0")/../e2e/lib.sh"
 build=$(readlink -f "$1")
 version=$2
 work=$(mktemp -d /tmp/cgi-editor-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-failures=0
 
-check() {
-    local what=$1; shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
 die() { echo "FATAL: $*"; exit 1; }
 
 for tool in cpack dpkg-deb desktop-file-validate update-desktop-database appstreamcli man gio \
@@ -33,7 +24,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.lo
     { cat "$work/cpack.log"; die "cpack failed"; }
 deb=$(ls "$work"/out/cgi-editor_*.deb 2>/dev/null | head -1)
 [ -f "$deb" ] || { cat "$work/cpack.log"; die "no cgi-editor_*.deb was made"; }
-check "the package is named cgi-editor_VERSION_ARCH.deb" \
+e2e_check "the package is named cgi-editor_VERSION_ARCH.deb" \
     test "$(basename "$deb")" = "cgi-editor_${version}_$(dpkg --print-architecture).deb"
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || die "dpkg-deb -x failed"
@@ -49,23 +40,23 @@ expected="./usr/bin/cgi-editor
 ./usr/share/man/man1/cgi-editor.1.gz
 ./usr/share/metainfo/org.example.cgi_editor.metainfo.xml"
 actual=$(cd "$root" && find . -type f | LC_ALL=C sort)
-check "it installs exactly the program, its desktop files, documentation and icons" \
+e2e_check "it installs exactly the program, its desktop files, documentation and icons" \
     test "$actual" = "$expected"
 [ "$actual" = "$expected" ] || diff <(echo "$expected") <(echo "$actual")
-check "the program is executable and stripped" \
+e2e_check "the program is executable and stripped" \
     sh -c 'test -x "$1" && ! file "$1" | grep -q "not stripped"' _ "$root/usr/bin/cgi-editor"
 # An empty entry in a library search path is the current folder: a library planted where the
 # program is started would be loaded. Neither the built nor the installed program has a path.
 no_search_path() { ! readelf -d "$1" | grep -qE '\((RUNPATH|RPATH)\)'; }
-check "the installed program carries no library search path" no_search_path "$root/usr/bin/cgi-editor"
-check "the built program carries no library search path" no_search_path "$build/cgi-editor"
-check "the copyright names the GPL 3 or later" \
+e2e_check "the installed program carries no library search path" no_search_path "$root/usr/bin/cgi-editor"
+e2e_check "the built program carries no library search path" no_search_path "$build/cgi-editor"
+e2e_check "the copyright names the GPL 3 or later" \
     grep -q '^License: GPL-3.0+$' "$root/usr/share/doc/cgi-editor/copyright"
-check "the changelog is compressed and names this version" \
+e2e_check "the changelog is compressed and names this version" \
     sh -c 'zcat "$1" | head -1 | grep -qF "cgi-editor ($2)"' _ \
     "$root/usr/share/doc/cgi-editor/changelog.gz" "$version"
 
-check "the description is a synopsis and three plain lines" test "$(dpkg-deb -f "$deb" Description)" = \
+e2e_check "the description is a synopsis and three plain lines" test "$(dpkg-deb -f "$deb" Description)" = \
 "editor for Perl CGI scripts
  A small, fast desktop editor for Perl scripts that run as CGI programs.
  Template buttons insert common Perl and CGI statements at the caret;
@@ -76,32 +67,32 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqscintilla2-qt6-15 \
     qt6-qpa-plugins fonts-liberation2 fonts-wqy-microhei; do
-    check "it depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
+    e2e_check "it depends on $package" grep -qE "(^|, )${package//+/\\+}( |,|$)" <<<"$depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n fonts-ipafont-gothic; do
-    check "it recommends $package" grep -qE "(^|, )$package( |,|$)" <<<"$recommends"
+    e2e_check "it recommends $package" grep -qE "(^|, )$package( |,|$)" <<<"$recommends"
 done
-check "the library versions come from dpkg-shlibdeps" grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$depends"
+e2e_check "the library versions come from dpkg-shlibdeps" grep -qE 'libc6 \(>= [0-9.]+\)' <<<"$depends"
 
 # --- desktop entry, metainfo, man page -------------------------------------------------------
 desktop="$root/usr/share/applications/cgi-editor.desktop"
-check "desktop-file-validate passes" desktop-file-validate "$desktop"
-check "the entry takes one file" grep -qx 'Exec=cgi-editor %f' "$desktop"
-check "the entry is a text editor" grep -qE '^Categories=(.*;)?TextEditor;' "$desktop"
+e2e_check "desktop-file-validate passes" desktop-file-validate "$desktop"
+e2e_check "the entry takes one file" grep -qx 'Exec=cgi-editor %f' "$desktop"
+e2e_check "the entry is a text editor" grep -qE '^Categories=(.*;)?TextEditor;' "$desktop"
 # Perl scripts only: offered for every text file, Save As would rewrite a configuration file with
 # CR LF line breaks. Debian's shared-mime-info has no type of its own for CGI programs.
-check "the entry opens Perl scripts and nothing else" grep -qx 'MimeType=application/x-perl;' \
+e2e_check "the entry opens Perl scripts and nothing else" grep -qx 'MimeType=application/x-perl;' \
     "$desktop"
-check "appstreamcli validate passes" appstreamcli validate --no-net --pedantic \
+e2e_check "appstreamcli validate passes" appstreamcli validate --no-net --pedantic \
     "$root/usr/share/metainfo/org.example.cgi_editor.metainfo.xml"
 manual=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/cgi-editor.1.gz" 2>"$work/man.err")
-check "man -l reads the page without complaint" test -n "$manual" -a ! -s "$work/man.err"
+e2e_check "man -l reads the page without complaint" test -n "$manual" -a ! -s "$work/man.err"
 for section in NAME SYNOPSIS OPTIONS FILES "DEPLOYING A SCRIPT" "EXIT STATUS" BUGS; do
-    check "the man page has $section" grep -qx "$section" <<<"$manual"
+    e2e_check "the man page has $section" grep -qx "$section" <<<"$manual"
 done
-check "the man page tells how to run a CR LF script" grep -qF 'perl script.cgi' <<<"$manual"
-check "the man page tells about the execute bit" grep -qF 'chmod 755 script.cgi' <<<"$manual"
+e2e_check "the man page tells how to run a CR LF script" grep -qF 'perl script.cgi' <<<"$manual"
+e2e_check "the man page tells about the execute bit" grep -qF 'chmod 755 script.cgi' <<<"$manual"
 
 # --- Open With: what a file manager offers the editor for ----------------------------------------
 # As on a machine where it is installed: the program on the PATH (GLib offers no entry whose
@@ -117,9 +108,9 @@ while IFS='|' read -r file text offered; do
     printf '%b' "$text" >"$work/$file"
     type=$(gio info -a standard::content-type "$work/$file" | sed -n 's/^ *standard::content-type: //p')
     if [ "$offered" = yes ]; then
-        check "gio offers the editor for $file ($type)" offers "$type"
+        e2e_check "gio offers the editor for $file ($type)" offers "$type"
     else
-        check "gio does not offer the editor for $file ($type)" does_not_offer "$type"
+        e2e_check "gio does not offer the editor for $file ($type)" does_not_offer "$type"
     fi
 done <<'EOF_FILES'
 form.cgi|#!/usr/bin/perl\nprint "Content-type: text/plain\\n\\n";\n|yes
@@ -129,12 +120,12 @@ settings.conf|key = value\n|no
 EOF_FILES
 
 # --- the program from the package runs --------------------------------------------------------
-check "the packaged program answers --version without a display" \
+e2e_check "the packaged program answers --version without a display" \
     test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/cgi-editor" --version)" = \
     "cgi-editor $version"
 # The translations travel inside the program: each language answers --help in its own words.
 while IFS='|' read -r locale first_words; do
-    check "the packaged program speaks $locale" sh -c \
+    e2e_check "the packaged program speaks $locale" sh -c \
         'env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL LANG="$1" "$2" --help |
              head -n1 | grep -q "^$3"' _ "$locale" "$root/usr/bin/cgi-editor" "$first_words"
 done <<'EOF_LOCALES'
@@ -152,7 +143,6 @@ EOF_LOCALES
 # --- lintian: no errors; the rest is listed ----------------------------------------------------
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
 sed 's/^/lintian: /' "$work/lintian.txt"
-check "lintian reports no errors" sh -c '! grep -q "^E:" "$1"' _ "$work/lintian.txt"
+e2e_check "lintian reports no errors" sh -c '! grep -q "^E:" "$1"' _ "$work/lintian.txt"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-[ "$failures" -eq 0 ]
+e2e_end

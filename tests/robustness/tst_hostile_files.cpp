@@ -3,7 +3,7 @@
 // either loads, byte for byte with its line breaks normalised, or gets its message with the
 // editor's text left as it was.
 #include "editing/line_breaks.h"
-#include "memo_loading.h"
+#include "load_attempts.h"
 #include "support/files_test_support.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // over the capacity: each loads byte for byte with its line breaks normalised, or is refused as
 // too large with the editor's text untouched.
 #include "editing/line_breaks.h"
-#include "memo_loading.h"
+#include "load_attempts.h"
 #include "support/files_test_support.h"
 
 #include <QApplication>

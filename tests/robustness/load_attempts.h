@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Loading a file into the editor and telling how it ended, for the hostile-file tests.
+// Attempts to load a file into the editor, telling how each ended, and the unprivileged user they
+// run as, for the hostile-file tests.
 
 #include "platform/files/file_errors.h"
 #include "platform/memo/memo.h"
