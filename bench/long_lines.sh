@@ -16,22 +16,8 @@ for tool in editor_bench make_script; do
     [ -x "$bin/$tool" ] || { echo "missing $bin/$tool" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/cgi-editor-long.XXXXXX)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-for n in $(seq 200 260); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -br >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime"
+source "$(dirname "$0")/xvfb.sh"
+bench_start_xvfb cgi-editor-long
 
 # Base64 of random bytes: $1 is a multiple of 4, so the text is exactly $1 bytes.
 line() { head -c $(($1 / 4 * 3)) /dev/urandom | base64 -w0 >"$2"; }

@@ -48,35 +48,9 @@ else
     kinds=(lf-utf8 lf-stray crlf-utf8 crlf-stray mixed-utf8 mixed-stray)
 fi
 
-work=$(mktemp -d /tmp/cgi-editor-bench.XXXXXX)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# --- our own X server: black root, no window manager (first_paint relies on both) -------------
-free_display() {
-    local n
-    for n in $(seq 200 260); do
-        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-            echo ":$n"
-            return 0
-        fi
-    done
-    return 1
-}
-display=${BENCH_DISPLAY:-$(free_display)}
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -br >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
-    sleep 0.1
-done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime"
+# --- our own X server and scratch folder ---------------------------------------------------
+source "$(dirname "$0")/xvfb.sh"
+bench_start_xvfb cgi-editor-bench
 
 # --- numbers --------------------------------------------------------------------------------
 # Prints "median min max" of the numbers on standard input.
