@@ -10,6 +10,7 @@
 #include "support/held_save.h"
 #include "support/load_wait.h"
 #include "support/main_form_fixture.h"
+#include "support/paint_counter.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -133,17 +134,7 @@ private slots:
 
     void aSaveThatLastsShowsItsProgressAndTheWindowLives() {
         // GIVEN a shown window whose editor is repainted and a timer, both counted
-        int paints = 0;
-        struct PaintCounter : QObject {
-            int* count;
-            explicit PaintCounter(int* c) : count(c) {}
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Paint)
-                    ++*count;
-                return false;
-            }
-        } counter(&paints);
-        memo->viewport()->installEventFilter(&counter);
+        const test_support::PaintCounter paints(memo->viewport());
         int ticks = 0;
         QTimer timer;
         connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
@@ -153,12 +144,12 @@ private slots:
         memo->StartSaveText(path(QStringLiteral("big.cgi")));
         QVERIFY(held.gate->WaitReached());
         // WHEN the window is asked to repaint and the timer runs
-        paints = 0;
+        const int paintsBefore = paints.Count();
         timer.start(10);
         memo->viewport()->update();
         // THEN the event loop runs while the bytes are written: the timer fires, the editor
         // paints, and the status bar tells the file and the share written
-        QTRY_VERIFY(ticks > 1 && paints > 0);
+        QTRY_VERIFY(ticks > 1 && paints.Count() > paintsBefore);
         QTRY_COMPARE(statusBar()->currentMessage(), QStringLiteral("Saving big.cgi: 33 %"));
         QVERIFY(memo->IsSaving());
         // AND once the disk has taken every piece, the file is whole and the status bar empty

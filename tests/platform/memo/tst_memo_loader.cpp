@@ -13,6 +13,7 @@
 #include "support/held_load.h"
 #include "support/load_wait.h"
 #include "support/memo_fixture.h"
+#include "support/paint_counter.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -414,22 +415,12 @@ private slots:
         const EditorState before = EditorState::of(*memo);
         memo->show();
         QVERIFY(QTest::qWaitForWindowExposed(memo.get()));
-        int paints = 0;
-        struct PaintCounter : QObject {
-            int* count;
-            explicit PaintCounter(int* c) : count(c) {}
-            bool eventFilter(QObject*, QEvent* event) override {
-                if (event->type() == QEvent::Paint)
-                    ++*count;
-                return false;
-            }
-        } counter(&paints);
-        memo->viewport()->installEventFilter(&counter);
+        const test_support::PaintCounter paints(memo->viewport());
         memo->StartLoadFrom(source({"print 2;\n", 200000, 65536, -1, -1, kMiB}, gate));
         QVERIFY(gate->WaitReached());
         // WHEN the window is asked to repaint, and the user types, pastes and clicks
         memo->viewport()->update();
-        QVERIFY(QTest::qWaitFor([&paints] { return paints > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&paints] { return paints.Count() > 0; }, 5000));
         QTest::keyClicks(memo.get(), QStringLiteral("typed"));
         QTest::keyClick(memo.get(), Qt::Key_Backspace);
         QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
