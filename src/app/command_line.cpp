@@ -194,7 +194,6 @@ CommandLineError takeFile(const QByteArray& argument, const QString& text, Comma
             return notALine(text);
         result.fileBytes.truncate(colon);
     }
-    result.file = QFile::decodeName(result.fileBytes);
     return {};
 }
 

@@ -43,9 +43,8 @@ struct CommandLineError {
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    // The script to open, as given (relative names are taken from the current folder later), and
-    // the same as the bytes the system gave, to open it by: Qt cannot carry every name exactly.
-    QString file;
+    // The script to open, as the bytes the system gave (relative names are taken from the current
+    // folder later): Qt's strings cannot carry every name exactly.
     QByteArray fileBytes;
     // Where FILE stands among the arguments (-1: none).
     qsizetype fileIndex = -1;

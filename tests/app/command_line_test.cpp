@@ -51,7 +51,7 @@ TEST_P(CommandLineCases, ReadsWhatWasAskedFor) {
     const Case& c = GetParam();
     const CommandLine line = ParseCommandLine(toList(c.arguments));
     EXPECT_EQ(line.action, c.action) << errorOf(line);
-    EXPECT_EQ(line.file.toStdString(), std::string(c.file));
+    EXPECT_EQ(line.fileBytes.toStdString(), std::string(c.file));
     EXPECT_EQ(line.styleGiven, c.styleGiven);
     EXPECT_EQ(line.error.kind == Kind::None, c.action != Action::Error);
 }
@@ -202,7 +202,7 @@ TEST_P(QtOptionCases, AreHandedToQtAndNothingElseIs) {
     for (const qsizetype index : line.qtArguments)
         handed << arguments.value(index);
     EXPECT_EQ(handed, toList(c.qtArguments));
-    EXPECT_EQ(line.file.toStdString(), std::string(c.file));
+    EXPECT_EQ(line.fileBytes.toStdString(), std::string(c.file));
     if (*c.file)
         EXPECT_EQ(arguments.value(line.fileIndex), line.fileBytes);
     else
@@ -266,7 +266,6 @@ TEST_P(LineCases, OpenFileAtTheLineAskedFor) {
     const CommandLine line = ParseCommandLine(arguments);
     ASSERT_EQ(line.action, c.action) << errorOf(line);
     EXPECT_EQ(line.fileBytes, inScratch(c.fileBytes));
-    EXPECT_EQ(line.file, QFile::decodeName(line.fileBytes));
     EXPECT_EQ(line.line, c.line);
     EXPECT_EQ(line.error.kind == Kind::None, c.action != Action::Error);
 }
