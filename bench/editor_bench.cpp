@@ -67,7 +67,7 @@ private:
 
 // Until the load or the save the window started has ended.
 void WaitForOperation(const platform::TMemo& memo) {
-    while (memo.IsLoading() || memo.IsSaving())
+    while (memo.LoadOperation().IsRunning() || memo.SaveOperation().IsRunning())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -19,7 +19,8 @@
 namespace {
 
 // Answers --help, --version and a wrong command line before any window system is touched, so
-// that they work where no display is. Returns the exit code, or -1 to go on.
+// that they work where no display is; in the user's language, so only once the translations are
+// loaded. Returns the exit code, or -1 to go on.
 int answerWithoutWindows(const app::CommandLine& commandLine) {
     switch (commandLine.action) {
     case app::CommandLine::Action::Help:
@@ -29,7 +30,8 @@ int answerWithoutWindows(const app::CommandLine& commandLine) {
         std::fputs(app::ConsoleBytes(app::VersionText()).constData(), stdout);
         return 0;
     case app::CommandLine::Action::Error:
-        std::fprintf(stderr, "cgi-editor: %s\n", app::ConsoleBytes(commandLine.error).constData());
+        std::fprintf(stderr, "cgi-editor: %s\n",
+                     app::ConsoleBytes(app::ErrorText(commandLine.error)).constData());
         std::fputs(app::ConsoleBytes(app::UsageText()).constData(), stderr);
         return 2;
     case app::CommandLine::Action::Run:
@@ -73,10 +75,10 @@ int main(int argc, char** argv) {
         arguments << QByteArray(argv[i]);
     const app::CommandLine commandLine = app::ParseCommandLine(arguments);
     if (commandLine.action != app::CommandLine::Action::Run) {
-        // Answered in the user's language, still without any window system.
+        // The translations need an application object; one without any window system will do.
         const QCoreApplication core(argc, argv);
         const app::TTranslations translations;
-        return answerWithoutWindows(app::ParseCommandLine(arguments));
+        return answerWithoutWindows(commandLine);
     }
     // FILE as the bytes it was given: a relative one is taken from the folder the program was
     // started in, which is still the current one when the window opens it.

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace app {
 namespace {
@@ -47,6 +48,19 @@ const char* const kQtValueOptions[] = {"platform",
                                        "qmljsdebugger"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb",     "dograb",
                                       "sync",    "cmap",        "testability"};
+// The program's own options; they take no value.
+const char* const kOwnOptions[] = {"h", "help", "v", "version"};
+
+// Qt's parser's errors, as it words them (QCommandLineParser::tr): translated in this context,
+// they come out of Qt's own translations exactly as the parser would give them. Held here rather
+// than written into the calls, so that gathering the program's texts leaves them to Qt.
+const char* const kQtParserContext = "QCommandLineParser";
+const char* const kUnknownOption = "Unknown option '%1'.";
+const char* const kUnknownOptions = "Unknown options: %1.";
+const char* const kMissingValue = "Missing value after '%1'.";
+const char* const kUnexpectedValue = "Unexpected value after '%1'.";
+
+using Kind = CommandLineError::Kind;
 
 QCommandLineOption hidden(QCommandLineOption option) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -64,35 +78,66 @@ struct Positional {
     bool afterMarker;
 };
 
-// Which arguments are Qt's (options and their values) and which are positional, read the way the
-// parser reads them once it has accepted the line. QApplication gets only Qt's: it would read
-// its options anywhere, "--" or not, and a file named "-reverse" would turn the window round.
-QList<Positional> placeArguments(const QStringList& arguments, CommandLine& result) {
+// Where each argument stands, read the way the parser reads them.
+struct ArgumentPlaces {
     QList<Positional> positionals;
+    // Qt's options and their values.
+    QList<qsizetype> qtArguments;
+    // The last known option given a value it takes none of, or given last without the value it
+    // needs: the parser reports it rather than any unknown option.
+    CommandLineError valueError;
+};
+
+// Which arguments are Qt's (options and their values) and which are positional. QApplication
+// gets only Qt's: it would read its options anywhere, "--" or not, and a file named "-reverse"
+// would turn the window round.
+ArgumentPlaces placeArguments(const QStringList& arguments) {
+    ArgumentPlaces places;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--")) {
             for (++i; i < arguments.size(); ++i)
-                positionals << Positional{i, true};
+                places.positionals << Positional{i, true};
             break;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
-            positionals << Positional{i, false};
+            places.positionals << Positional{i, false};
             continue;
         }
         const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         const qsizetype equals = word.indexOf(QLatin1Char('='));
         const QString name = word.left(equals);
         if (isOneOf(name, kQtValueOptions)) {
-            result.qtArguments << i;
+            places.qtArguments << i;
+            if (equals >= 0)
+                continue;
             // A value given apart is the next argument, whatever it looks like.
-            if (equals < 0 && i + 1 < arguments.size())
-                result.qtArguments << ++i;
-        } else if (isOneOf(name, kQtFlagOptions)) {
-            result.qtArguments << i;
+            if (i + 1 < arguments.size())
+                places.qtArguments << ++i;
+            else
+                places.valueError = {Kind::MissingValue, {argument}, 0};
+            continue;
         }
+        const bool qtFlag = isOneOf(name, kQtFlagOptions);
+        if (qtFlag)
+            places.qtArguments << i;
+        if ((qtFlag || isOneOf(name, kOwnOptions)) && equals >= 0)
+            places.valueError = {
+                Kind::UnexpectedValue, {argument.left(argument.indexOf(QLatin1Char('=')))}, 0};
     }
-    return positionals;
+    return places;
+}
+
+// Which error the parser met, from what it keeps and where the arguments stand; a value wrong
+// outweighs unknown options, as in the parser's own text.
+CommandLineError parserError(const QCommandLineParser& parser, const ArgumentPlaces& places) {
+    if (places.valueError.kind != Kind::None)
+        return places.valueError;
+    if (!parser.unknownOptionNames().isEmpty())
+        return {Kind::UnknownOptions, parser.unknownOptionNames(), 0};
+    // An error of a later Qt's that this program does not know: its text as the parser gave it,
+    // with no translation loaded yet.
+    return {Kind::OtherParserError, {parser.errorText()}, 0};
 }
 
 // LINE when it is all digits (0 included), else nothing. A number too large to count is kept as
@@ -125,24 +170,22 @@ qsizetype lineColon(const QByteArray& argument) {
     return !exists(argument) && exists(argument.left(colon)) ? colon : -1;
 }
 
-CommandLine usageError(const QString& error) {
+CommandLine usageError(const CommandLineError& error) {
     CommandLine result;
     result.action = CommandLine::Action::Error;
     result.error = error;
     return result;
 }
 
-QString notALine(const QString& argument) {
-    return QCoreApplication::translate("app::CommandLine",
-                                       "Not a line number: %1 (lines count from 1).")
-        .arg(argument);
+CommandLineError notALine(const QString& argument) {
+    return {Kind::NotALine, {argument}, 0};
 }
 
 // FILE from its argument (`text` as decoded), with the line a FILE:LINE names unless "+LINE" gave
-// one already; what is wrong with it, or nothing.
-QString takeFile(const QByteArray& argument, const QString& text, CommandLine& result) {
+// one already; what is wrong with it, if anything.
+CommandLineError takeFile(const QByteArray& argument, const QString& text, CommandLine& result) {
     if (argument.isEmpty())
-        return QCoreApplication::translate("app::CommandLine", "The FILE name is empty.");
+        return {Kind::EmptyFileName, {}, 0};
     result.fileBytes = argument;
     const qsizetype colon = result.line > 0 ? -1 : lineColon(argument);
     if (colon >= 0) {
@@ -151,8 +194,11 @@ QString takeFile(const QByteArray& argument, const QString& text, CommandLine& r
             return notALine(text);
         result.fileBytes.truncate(colon);
     }
-    result.file = QFile::decodeName(result.fileBytes);
     return {};
+}
+
+QString qtParserText(const char* text) {
+    return QCoreApplication::translate(kQtParserContext, text);
 }
 
 } // namespace
@@ -176,8 +222,10 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
 
     CommandLine result;
     // The parser expects the program's name first.
-    if (!parser.parse(QStringList{kProgram} + texts))
-        return usageError(parser.errorText());
+    const bool parsed = parser.parse(QStringList{kProgram} + texts);
+    ArgumentPlaces places = placeArguments(texts);
+    if (!parsed)
+        return usageError(parserError(parser, places));
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
         return result;
@@ -187,7 +235,8 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         return result;
     }
     QList<qsizetype> files;
-    for (const Positional& positional : placeArguments(texts, result)) {
+    result.qtArguments = std::move(places.qtArguments);
+    for (const Positional& positional : places.positionals) {
         const QByteArray& argument = arguments[positional.index];
         if (positional.afterMarker || !argument.startsWith('+')) {
             files << positional.index;
@@ -200,21 +249,48 @@ CommandLine ParseCommandLine(const QByteArrayList& arguments) {
         result.line = *line;
     }
     if (files.size() > 1)
-        return usageError(QCoreApplication::translate("app::CommandLine",
-                                                      "Only one FILE can be opened; %1 were given.")
-                              .arg(files.size()));
+        return usageError({Kind::SeveralFiles, {}, files.size()});
     if (files.isEmpty()) {
         result.line = 0; // no FILE to put the caret in
     } else {
         result.fileIndex = files.first();
-        const QString error =
+        const CommandLineError error =
             takeFile(arguments[result.fileIndex], texts[result.fileIndex], result);
-        if (!error.isEmpty())
+        if (error.kind != Kind::None)
             return usageError(error);
     }
     result.styleGiven = parser.isSet(QStringLiteral("style"));
     result.platformGiven = parser.isSet(QStringLiteral("platform"));
     return result;
+}
+
+QString ErrorText(const CommandLineError& error) {
+    const QString word = error.words.value(0);
+    switch (error.kind) {
+    case Kind::None:
+        return {};
+    case Kind::UnknownOptions:
+        return error.words.size() == 1
+                   ? qtParserText(kUnknownOption).arg(word)
+                   : qtParserText(kUnknownOptions).arg(error.words.join(QStringLiteral(", ")));
+    case Kind::MissingValue:
+        return qtParserText(kMissingValue).arg(word);
+    case Kind::UnexpectedValue:
+        return qtParserText(kUnexpectedValue).arg(word);
+    case Kind::OtherParserError:
+        return word;
+    case Kind::NotALine:
+        return QCoreApplication::translate("app::CommandLine",
+                                           "Not a line number: %1 (lines count from 1).")
+            .arg(word);
+    case Kind::SeveralFiles:
+        return QCoreApplication::translate("app::CommandLine",
+                                           "Only one FILE can be opened; %1 were given.")
+            .arg(error.fileCount);
+    case Kind::EmptyFileName:
+        return QCoreApplication::translate("app::CommandLine", "The FILE name is empty.");
+    }
+    return {};
 }
 
 QString UsageText() {

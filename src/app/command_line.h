@@ -3,8 +3,36 @@
 
 #include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 namespace app {
+
+// What is wrong with a command line, as data: it is put into words only when printed
+// (ErrorText), in the user's language, whose translations load only once an application object
+// exists; the parsing needs none.
+struct CommandLineError {
+    enum class Kind {
+        None,
+        // Qt's parser's own: options it does not know (all their names, in order); an option
+        // that takes a value given last without one; one that takes none given one ("-reverse=x").
+        UnknownOptions,
+        MissingValue,
+        UnexpectedValue,
+        // One of a later Qt's that this program does not name: its text, as the parser gave it.
+        OtherParserError,
+        // The program's: a +LINE or FILE:LINE whose LINE is no line; more than one FILE; an empty
+        // FILE name.
+        NotALine,
+        SeveralFiles,
+        EmptyFileName,
+    };
+    Kind kind = Kind::None;
+    // The unknown options' names; the option as given, without any "=VALUE"; the argument that
+    // names no line; the parser's text.
+    QStringList words;
+    // How many FILEs were given.
+    qsizetype fileCount = 0;
+};
 
 // What the command line asks for. Qt's own options (-style, -platform, -display, ...) before
 // "--" are let through for QApplication and only noted, so that the classic look can give way to
@@ -15,9 +43,8 @@ namespace app {
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    // The script to open, as given (relative names are taken from the current folder later), and
-    // the same as the bytes the system gave, to open it by: Qt cannot carry every name exactly.
-    QString file;
+    // The script to open, as the bytes the system gave (relative names are taken from the current
+    // folder later): Qt's strings cannot carry every name exactly.
     QByteArray fileBytes;
     // Where FILE stands among the arguments (-1: none).
     qsizetype fileIndex = -1;
@@ -25,8 +52,8 @@ struct CommandLine {
     qsizetype line = 0;
     // The positions of the Qt options and their values, in order: all that QApplication may read.
     QList<qsizetype> qtArguments;
-    // For Error: one line saying what is wrong.
-    QString error;
+    // For Error: what is wrong.
+    CommandLineError error;
     bool styleGiven = false;
     // -platform was given: the user chose the window system.
     bool platformGiven = false;
@@ -37,6 +64,9 @@ struct CommandLine {
 // FILE:LINE may name exist.
 CommandLine ParseCommandLine(const QByteArrayList& arguments);
 
+// One line saying what is wrong, in the user's language: Qt's parser's errors in Qt's own words
+// and translations, exactly as the parser puts them.
+QString ErrorText(const CommandLineError& error);
 // "Usage: ..." with the options; printed by --help and after an error.
 QString UsageText();
 // "cgi-editor VERSION".

@@ -3,6 +3,8 @@
 // through (with their values) for QApplication.
 #include "app/command_line.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -15,8 +17,11 @@
 #include <vector>
 
 using app::CommandLine;
+using app::CommandLineError;
+using app::ErrorText;
 using app::ParseCommandLine;
 using Action = CommandLine::Action;
+using Kind = CommandLineError::Kind;
 
 namespace {
 
@@ -35,15 +40,20 @@ QByteArrayList toList(const std::vector<const char*>& arguments) {
     return list;
 }
 
+// What is wrong, in words, for a failure message.
+std::string errorOf(const CommandLine& line) {
+    return ErrorText(line.error).toStdString();
+}
+
 class CommandLineCases : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineCases, ReadsWhatWasAskedFor) {
     const Case& c = GetParam();
     const CommandLine line = ParseCommandLine(toList(c.arguments));
-    EXPECT_EQ(line.action, c.action) << line.error.toStdString();
-    EXPECT_EQ(line.file.toStdString(), std::string(c.file));
+    EXPECT_EQ(line.action, c.action) << errorOf(line);
+    EXPECT_EQ(line.fileBytes.toStdString(), std::string(c.file));
     EXPECT_EQ(line.styleGiven, c.styleGiven);
-    EXPECT_EQ(line.error.isEmpty(), c.action != Action::Error);
+    EXPECT_EQ(line.error.kind == Kind::None, c.action != Action::Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,12 +197,12 @@ TEST_P(QtOptionCases, AreHandedToQtAndNothingElseIs) {
     const QtCase& c = GetParam();
     const QByteArrayList arguments = toList(c.arguments);
     const CommandLine line = ParseCommandLine(arguments);
-    ASSERT_EQ(line.action, Action::Run) << line.error.toStdString();
+    ASSERT_EQ(line.action, Action::Run) << errorOf(line);
     QByteArrayList handed;
     for (const qsizetype index : line.qtArguments)
         handed << arguments.value(index);
     EXPECT_EQ(handed, toList(c.qtArguments));
-    EXPECT_EQ(line.file.toStdString(), std::string(c.file));
+    EXPECT_EQ(line.fileBytes.toStdString(), std::string(c.file));
     if (*c.file)
         EXPECT_EQ(arguments.value(line.fileIndex), line.fileBytes);
     else
@@ -254,11 +264,10 @@ TEST_P(LineCases, OpenFileAtTheLineAskedFor) {
     for (const char* argument : c.arguments)
         arguments << inScratch(argument);
     const CommandLine line = ParseCommandLine(arguments);
-    ASSERT_EQ(line.action, c.action) << line.error.toStdString();
+    ASSERT_EQ(line.action, c.action) << errorOf(line);
     EXPECT_EQ(line.fileBytes, inScratch(c.fileBytes));
-    EXPECT_EQ(line.file, QFile::decodeName(line.fileBytes));
     EXPECT_EQ(line.line, c.line);
-    EXPECT_EQ(line.error.isEmpty(), c.action != Action::Error);
+    EXPECT_EQ(line.error.kind == Kind::None, c.action != Action::Error);
 }
 
 constexpr qsizetype kLargest = std::numeric_limits<qsizetype>::max();
@@ -308,15 +317,136 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"a_name_that_is_not_utf8", {"@/\xff.cgi:4"}, Action::Run, "@/\xff.cgi", 4}),
     [](const testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
-TEST(CommandLineErrors, SayWhatIsWrongInOneLine) {
-    const CommandLine unknown = ParseCommandLine(toList({"--bogus"}));
-    EXPECT_TRUE(unknown.error.contains(QStringLiteral("bogus"))) << unknown.error.toStdString();
-    const CommandLine two = ParseCommandLine(toList({"a.pl", "b.pl"}));
-    EXPECT_TRUE(two.error.contains(QStringLiteral("one FILE"))) << two.error.toStdString();
-    const CommandLine zero = ParseCommandLine(toList({"+0", "a.pl"}));
-    EXPECT_TRUE(zero.error.contains(QStringLiteral("line number: +0"))) << zero.error.toStdString();
-    for (const CommandLine& line : {unknown, two, zero})
-        EXPECT_FALSE(line.error.contains(QLatin1Char('\n')));
+// What is wrong is kept as data, and put into words (English here: no translation is loaded)
+// only when asked for.
+struct ErrorCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    Kind kind;
+    QStringList words;
+    qsizetype fileCount;
+    const char* text;
+};
+
+void PrintTo(const ErrorCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ErrorCases : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ErrorCases, KeepWhatIsWrongAndSayItInOneLine) {
+    const ErrorCase& c = GetParam();
+    const CommandLine line = ParseCommandLine(toList(c.arguments));
+    EXPECT_EQ(line.action, Action::Error);
+    EXPECT_EQ(line.error.kind, c.kind);
+    EXPECT_EQ(line.error.words, c.words);
+    EXPECT_EQ(line.error.fileCount, c.fileCount);
+    EXPECT_EQ(errorOf(line), std::string(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ErrorCases,
+    testing::Values(
+        ErrorCase{
+            "unknown", {"--bogus"}, Kind::UnknownOptions, {"bogus"}, 0, "Unknown option 'bogus'."},
+        ErrorCase{"several_unknown",
+                  {"--bogus", "a.pl", "-y"},
+                  Kind::UnknownOptions,
+                  {"bogus", "y"},
+                  0,
+                  "Unknown options: bogus, y."},
+        ErrorCase{"missing_value",
+                  {"a.pl", "-style"},
+                  Kind::MissingValue,
+                  {"-style"},
+                  0,
+                  "Missing value after '-style'."},
+        ErrorCase{"unexpected_value",
+                  {"--help=x"},
+                  Kind::UnexpectedValue,
+                  {"--help"},
+                  0,
+                  "Unexpected value after '--help'."},
+        // A value wrong is reported rather than unknown options, the last one given.
+        ErrorCase{"unexpected_value_beside_unknown",
+                  {"--bogus", "-reverse=1", "-v=", "-y"},
+                  Kind::UnexpectedValue,
+                  {"-v"},
+                  0,
+                  "Unexpected value after '-v'."},
+        ErrorCase{"not_a_line",
+                  {"+0", "a.pl"},
+                  Kind::NotALine,
+                  {"+0"},
+                  0,
+                  "Not a line number: +0 (lines count from 1)."},
+        ErrorCase{"several_files",
+                  {"a.pl", "b.pl", "c.pl"},
+                  Kind::SeveralFiles,
+                  {},
+                  3,
+                  "Only one FILE can be opened; 3 were given."},
+        ErrorCase{"empty_name", {""}, Kind::EmptyFileName, {}, 0, "The FILE name is empty."}),
+    [](const testing::TestParamInfo<ErrorCase>& row) { return std::string(row.param.name); });
+
+// Qt's parser, given the options the program declares.
+class QtParser {
+public:
+    QtParser() {
+        m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        m_parser.addOption(
+            QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+        m_parser.addOption(
+            QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
+        for (const char* name : kQtValueOptionNames)
+            m_parser.addOption(
+                QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+        for (const char* name : kQtFlagOptionNames)
+            m_parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    }
+    // Its error for ARGUMENTS, or nothing when it accepts them.
+    QString errorFor(const QByteArrayList& arguments) {
+        QStringList texts{QStringLiteral("cgi-editor")};
+        for (const QByteArray& argument : arguments)
+            texts << QString::fromUtf8(argument);
+        return m_parser.parse(texts) ? QString() : m_parser.errorText();
+    }
+
+private:
+    QCommandLineParser m_parser;
+};
+
+// Which of Qt's errors the parser met is worked out, not read from its English text: every
+// command line of up to three of these arguments gets the parser's own words, and only where the
+// parser refuses it.
+TEST(CommandLineErrors, NameQtsErrorsAsQtsParserDoes) {
+    const std::vector<const char*> pieces = {
+        "-h",     "--help=x", "-v=", "-reverse", "-reverse=1", "--sync=", "-style", "--style=f",
+        "-title", "--bogus",  "-y",  "--=x",     "-",          "--",      "a.pl",   "+3"};
+    QtParser qt;
+    // Breadth first: each line, then each one piece longer.
+    std::vector<std::vector<const char*>> lines = {{}};
+    for (std::size_t shorter = 0; shorter < lines.size(); ++shorter) {
+        if (lines[shorter].size() == 3)
+            continue;
+        for (const char* piece : pieces) {
+            std::vector<const char*> longer = lines[shorter];
+            longer.push_back(piece);
+            lines.push_back(std::move(longer));
+        }
+    }
+    for (const auto& arguments : lines) {
+        const QByteArrayList list = toList(arguments);
+        const QString qtError = qt.errorFor(list);
+        const CommandLine line = ParseCommandLine(list);
+        const bool ours = line.error.kind == Kind::None || line.error.kind == Kind::NotALine ||
+                          line.error.kind == Kind::SeveralFiles ||
+                          line.error.kind == Kind::EmptyFileName;
+        if (qtError.isEmpty())
+            EXPECT_TRUE(ours) << list.join(' ').toStdString() << ": " << errorOf(line);
+        else
+            EXPECT_EQ(errorOf(line), qtError.toStdString()) << list.join(' ').toStdString();
+    }
 }
 
 TEST(CommandLineTexts, UsageNamesTheOptionsAndVersionTheProject) {

@@ -4,6 +4,7 @@
 # it, every failure in the same error box and the exit code still 0; +LINE and FILE:LINE open it
 # with the caret at the start of that line; a wrong command line ends at once with code 2, the
 # usage on standard error and no window; -style and QT_STYLE_OVERRIDE win over the classic look.
+# shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$1"
 
@@ -197,23 +198,26 @@ done
 # --- styles: the classic look unless one is asked for -----------------------------------------
 # The toolbar's left part, without the editor's blinking caret.
 toolbar_shot() {
-    local id x y w h
+    local id x y h
     id=$(e2e_find_window "$E2E_MAIN_TITLE")
-    read -r x y w h <<<"$(e2e_geometry "$id")"
+    read -r x y _ h <<<"$(e2e_geometry "$id")"
     import -display "$E2E_DISPLAY" -window root -crop "176x50+$x+$((y + h - E2E_CLIENT_HEIGHT))" \
         +repage "$1"
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 different_pictures() { ! same_picture "$@"; }
-export -f toolbar_shot same_picture e2e_geometry e2e_find_window
-export E2E_DISPLAY E2E_MAIN_TITLE E2E_CLIENT_HEIGHT
+# The toolbar shot as $1.png looks as a fresh one does; if not, the fresh one takes its place.
+shot_settled() {
+    toolbar_shot "$1.next.png" && same_picture "$1.png" "$1.next.png" && return 0
+    mv "$1.next.png" "$1.png"
+    return 1
+}
 shoot() {
     local shot=$1; shift
     e2e_start_editor "$@"
     # Painted when two shots in a row agree.
     toolbar_shot "$E2E_WORK/$shot.png"
-    e2e_wait_for 5 bash -c 'toolbar_shot "$1.next.png" && same_picture "$1.png" "$1.next.png" ||
-        { mv "$1.next.png" "$1.png"; exit 1; }' _ "$E2E_WORK/$shot"
+    e2e_wait_for 5 shot_settled "$E2E_WORK/$shot"
     exit_button
     e2e_wait_editor_exit 10 >/dev/null
 }

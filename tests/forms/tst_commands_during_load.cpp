@@ -209,11 +209,11 @@ private:
     bool running(Operation operation) const {
         switch (operation) {
         case Operation::Load:
-            return memo->IsLoading();
+            return memo->LoadOperation().IsRunning();
         case Operation::Paste:
             return memo->PasteOperation().IsRunning();
         case Operation::Save:
-            return memo->IsSaving();
+            return memo->SaveOperation().IsRunning();
         }
         return false;
     }

@@ -249,12 +249,12 @@ private slots:
                      QStringList{QStringLiteral("Cannot open file %1.").arg(path("kmsg.cgi"))});
         } else {
             // AND Escape cancels it at once
-            QVERIFY(memo->IsLoading());
+            QVERIFY(memo->LoadOperation().IsRunning());
             QTest::keyClick(memo, Qt::Key_Escape);
             QVERIFY(boxes.isEmpty());
         }
         // AND the load is over, the status bar empty and the editor as it was
-        QVERIFY(!memo->IsLoading());
+        QVERIFY(!memo->LoadOperation().IsRunning());
         QCOMPARE(statusBar->currentMessage(), QString());
         QCOMPARE(memo->Text(), before);
         QCOMPARE(memo->SelStart(), 1);

@@ -151,7 +151,7 @@ private slots:
         // paints, and the status bar tells the file and the share written
         QTRY_VERIFY(ticks > 1 && paints.Count() > paintsBefore);
         QTRY_COMPARE(statusBar()->currentMessage(), QStringLiteral("Saving big.cgi: 33 %"));
-        QVERIFY(memo->IsSaving());
+        QVERIFY(memo->SaveOperation().IsRunning());
         // AND once the disk has taken every piece, the file is whole and the status bar empty
         held.gate->Open();
         QVERIFY(test_support::WaitForOperations(*memo));
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(form->isVisible());
         held.gate->Open();
         QTRY_VERIFY(!form->isVisible());
-        QVERIFY(!memo->IsSaving());
+        QVERIFY(!memo->SaveOperation().IsRunning());
         QCOMPARE(boxes.texts(), QStringList());
         // AND the file on disk is whole: the old one, no temporary beside it, where the save
         // could be abandoned; the new one where it was being rewritten in place

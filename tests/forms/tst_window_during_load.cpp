@@ -129,7 +129,7 @@ private slots:
             QTRY_COMPARE(form->size(), size + QSize(60, 40));
         else
             QTRY_VERIFY(firstVisibleLine() > 0);
-        QVERIFY(memo->IsLoading());
+        QVERIFY(memo->LoadOperation().IsRunning());
         QCOMPARE(memo->SelStart(), 0);
         QCOMPARE(memo->SelLength(), 0);
         QCOMPARE(memo->Text(), old);

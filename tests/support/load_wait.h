@@ -13,14 +13,15 @@ namespace test_support {
 // True once the editor's load has ended and its result is shown (or reported); false when it
 // still runs after `milliseconds`.
 inline bool WaitForLoad(const platform::TMemo& memo, int milliseconds = 20000) {
-    return QTest::qWaitFor([&memo] { return !memo.IsLoading(); }, milliseconds);
+    return QTest::qWaitFor([&memo] { return !memo.LoadOperation().IsRunning(); }, milliseconds);
 }
 
 // The same for whichever operation a command started, a load, a paste or a save.
 inline bool WaitForOperations(const platform::TMemo& memo, int milliseconds = 20000) {
     return QTest::qWaitFor(
         [&memo] {
-            return !memo.IsLoading() && !memo.IsSaving() && !memo.PasteOperation().IsRunning();
+            return !memo.LoadOperation().IsRunning() && !memo.SaveOperation().IsRunning() &&
+                   !memo.PasteOperation().IsRunning();
         },
         milliseconds);
 }

@@ -253,7 +253,7 @@ void TForm1::tellSaveOutcome(const platform::TOperation& save) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (ui->Memo1->IsSaving()) {
+    if (ui->Memo1->SaveOperation().IsRunning()) {
         m_closeAfterSave = true;
         ui->Memo1->CancelSave();
         event->ignore();

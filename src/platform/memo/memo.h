@@ -105,7 +105,6 @@ public:
     // lasts; LoadEnded says it ended, once the new text is shown, and the operation's outcome
     // says how: done, cancelled (the editor untouched), failed or refused with the error to show.
     void StartLoadText(const QString& fileName);
-    bool IsLoading() const { return m_loading.Operation().IsRunning(); }
     const TOperation& LoadOperation() const { return m_loading.Operation(); }
     // Ends the running load at once, the editor untouched, and emits LoadEnded. A read the system
     // never returns from is left behind on its thread, its result unused.
@@ -121,7 +120,6 @@ public:
     // says it ended, and the operation's outcome says how: done, cancelled (the file as it was),
     // or failed with the error to show.
     void StartSaveText(const QString& fileName);
-    bool IsSaving() const { return m_saving.Operation().IsRunning(); }
     const TOperation& SaveOperation() const { return m_saving.Operation(); }
     // Asks the running save to stop; it does where the file on disk is still as it was, and
     // SaveEnded follows once it has stopped or finished.

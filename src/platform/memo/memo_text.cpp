@@ -142,7 +142,7 @@ void TMemo::useEmptyDocument(long options) {
 // loaded text does, which Scintilla cannot carry over; without the memory for the copy the text
 // stays where it is, its long line laid out as Scintilla cuts it.
 void TMemo::useStyledDocument() {
-    if (documentHasStyles() || IsLoading() || IsSaving())
+    if (documentHasStyles() || LoadOperation().IsRunning() || SaveOperation().IsRunning())
         return;
     const QByteArrayView text = HeldText(*this);
     auto* loader = reinterpret_cast<Scintilla::ILoader*>(

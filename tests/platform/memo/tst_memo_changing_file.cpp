@@ -255,11 +255,11 @@ private slots:
         auto gate = std::make_shared<test_support::LoadGate>();
         memo->StartLoadFrom(std::make_unique<TChangingFile>(path(), Change::Grow, 1, gate));
         QVERIFY(gate->WaitReached());
-        QVERIFY(memo->IsLoading());
+        QVERIFY(memo->LoadOperation().IsRunning());
         // WHEN the user presses Escape
         QTest::keyClick(memo.get(), Qt::Key_Escape);
         // THEN the load ends at once with the editor as it was
-        QVERIFY(!memo->IsLoading());
+        QVERIFY(!memo->LoadOperation().IsRunning());
         QVERIFY(loadEndings->error().isEmpty());
         QCOMPARE(EditorState::of(*memo), before);
         gate->Open();

@@ -425,7 +425,7 @@ private slots:
         QTest::keyClick(memo.get(), Qt::Key_Backspace);
         QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         // THEN it painted while loading, with the wait cursor, and nothing changed the text
-        QVERIFY(memo->IsLoading());
+        QVERIFY(memo->LoadOperation().IsRunning());
         QVERIFY(QApplication::overrideCursor() != nullptr);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QCOMPARE(memo->Text(), before.text);
@@ -451,7 +451,7 @@ private slots:
         // WHEN the user presses Escape
         QTest::keyClick(memo.get(), Qt::Key_Escape);
         // THEN the load ends at once, the editor as it was and taking keys again
-        QVERIFY(!memo->IsLoading());
+        QVERIFY(!memo->LoadOperation().IsRunning());
         QCOMPARE(ending->ended(), 1);
         QVERIFY(ending->error().isEmpty());
         QCOMPARE(EditorState::of(*memo), before);

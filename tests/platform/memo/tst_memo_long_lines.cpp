@@ -216,7 +216,7 @@ private slots:
                 memo->LoadText(file);
             } else {
                 memo->StartLoadText(file);
-                QTRY_VERIFY_WITH_TIMEOUT(!memo->IsLoading(), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(!memo->LoadOperation().IsRunning(), 10000);
             }
             QVERIFY2(HasStyles(*memo) == styled, qPrintable(way));
             QVERIFY(memo->Text() == text);
