@@ -32,6 +32,9 @@ using platform::BindNotice;
 
 namespace {
 
+// The client area's size at start, as the layout stores it for ClientArea. Said again here: the
+// scroll area around ClientArea shrinks it to its minimum once setupUi hands it over, so the
+// stored size cannot be read back (tst_main_form checks the client area is 476 x 330).
 constexpr QSize kClientSize{476, 330};
 
 // The patterns are the same in every language; only the last description is a phrase.
