@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -9,25 +10,34 @@ namespace editing {
 // The first line of every new script.
 inline constexpr std::string_view kScriptHeader = "#!/usr/bin/perl";
 
-// A template button of the main window, by its name in the stored layout, and the piece of Perl
-// it puts at the caret. Every "\n" in a text is Perl's own escape, backslash and n, which the
-// program never interprets; no text holds a line break.
+// A template button of the main window: its name in the stored layout, the piece of Perl it puts
+// at the caret, and what a screen reader says it does. Every "\n" in a text is Perl's own escape,
+// backslash and n, which the program never interprets; no text holds a line break. The
+// description is translated (context "TForm1") and has %1 for the text, which no language
+// changes.
 struct TTemplateButton {
     std::string_view button;
     std::string_view text;
+    const char* description;
 };
 
 // The one table of templates: a button's text is found by the button's name, never by a
-// position. In the order the notebook's pages show them; each comment gives the page and the
-// caption the layout shows.
+// position. In the order the notebook's pages show them; their captions are the layout's.
 inline constexpr std::array<TTemplateButton, 7> kTemplateButtons = {{
-    {"SpeedButton12", R"(print "Something\n";)"},                  // Standard: Print
-    {"SpeedButton13", R"(open (NAME, ">$value");)"},               // Standard: Open
-    {"SpeedButton18", R"($valuename = "";)"},                      // Standard: Insert Value
-    {"SpeedButton16", R"(sub name {)"},                            // Subs: New Sub
-    {"SpeedButton17", R"(})"},                                     // Subs: End Sub
-    {"SpeedButton14", R"(print "Content-Type: text/plain\n\n";)"}, // Content: Text
-    {"SpeedButton15", R"(print "Content-type: text/html\n\n";)"},  // Content: HTML
+    {"SpeedButton12", R"(print "Something\n";)",
+     QT_TRANSLATE_NOOP("TForm1", "Inserts a print statement: %1")},
+    {"SpeedButton13", R"(open (NAME, ">$value");)",
+     QT_TRANSLATE_NOOP("TForm1", "Inserts a statement that opens a file for writing: %1")},
+    {"SpeedButton18", R"($valuename = "";)",
+     QT_TRANSLATE_NOOP("TForm1", "Inserts a variable set to an empty string: %1")},
+    {"SpeedButton16", R"(sub name {)",
+     QT_TRANSLATE_NOOP("TForm1", "Inserts the start of a subroutine: %1")},
+    {"SpeedButton17", R"(})",
+     QT_TRANSLATE_NOOP("TForm1", "Inserts the closing brace that ends a subroutine: %1")},
+    {"SpeedButton14", R"(print "Content-Type: text/plain\n\n";)",
+     QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of a plain-text page: %1")},
+    {"SpeedButton15", R"(print "Content-type: text/html\n\n";)",
+     QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of an HTML page: %1")},
 }};
 
 // The text of the named button's template. Evaluated while compiling, so a name the table

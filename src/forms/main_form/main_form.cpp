@@ -32,6 +32,9 @@ using platform::BindNotice;
 
 namespace {
 
+// The client area's size at start, as the layout stores it for ClientArea. Said again here: the
+// scroll area around ClientArea shrinks it to its minimum once setupUi hands it over, so the
+// stored size cannot be read back (tst_main_form checks the client area is 476 x 330).
 constexpr QSize kClientSize{476, 330};
 
 // The patterns are the same in every language; only the last description is a phrase.
@@ -87,36 +90,16 @@ void TForm1::createDialogs() {
 // For a screen reader, what each template button puts at the caret: the phrase in the user's
 // language, then the Perl itself, which no language changes.
 void TForm1::describeTemplates() {
-    const struct {
-        QWidget* button;
-        const char* phrase;
-        std::string_view inserts;
-    } descriptions[] = {
-        {ui->SpeedButton12, QT_TRANSLATE_NOOP("TForm1", "Inserts a print statement: %1"),
-         TemplateText("SpeedButton12")},
-        {ui->SpeedButton13,
-         QT_TRANSLATE_NOOP("TForm1", "Inserts a statement that opens a file for writing: %1"),
-         TemplateText("SpeedButton13")},
-        {ui->SpeedButton18,
-         QT_TRANSLATE_NOOP("TForm1", "Inserts a variable set to an empty string: %1"),
-         TemplateText("SpeedButton18")},
-        {ui->SpeedButton16, QT_TRANSLATE_NOOP("TForm1", "Inserts the start of a subroutine: %1"),
-         TemplateText("SpeedButton16")},
-        {ui->SpeedButton17,
-         QT_TRANSLATE_NOOP("TForm1", "Inserts the closing brace that ends a subroutine: %1"),
-         TemplateText("SpeedButton17")},
-        {ui->SpeedButton14,
-         QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of a plain-text page: %1"),
-         TemplateText("SpeedButton14")},
-        {ui->SpeedButton15,
-         QT_TRANSLATE_NOOP("TForm1", "Inserts the CGI header of an HTML page: %1"),
-         TemplateText("SpeedButton15")},
-    };
-    for (const auto& description : descriptions) {
-        const std::string_view text = description.inserts;
-        description.button->setAccessibleDescription(
-            QCoreApplication::translate("TForm1", description.phrase)
-                .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    for (const editing::TTemplateButton& row : editing::kTemplateButtons) {
+        const QString name =
+            QString::fromLatin1(row.button.data(), static_cast<qsizetype>(row.button.size()));
+        QWidget* button = findChild<QWidget*>(name);
+        // Every row names a button of the stored layout; one it lacks stops every start.
+        if (button == nullptr)
+            qFatal("The layout has no template button %s", qPrintable(name));
+        button->setAccessibleDescription(
+            QCoreApplication::translate("TForm1", row.description)
+                .arg(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()))));
     }
 }
 

@@ -208,7 +208,9 @@ bool TFileDialog::Execute() {
         nameEdit->completer()->popup()->hide();
     if (accepted) {
         rememberAccepted(dialog);
-        enterFolderOfAccepted(static_cast<PlacedFileDialog&>(dialog).AcceptedName());
+        // The name remembered is the file as named from its folder, now the current one.
+        m_fileName =
+            file_names::EnterFolderOf(static_cast<PlacedFileDialog&>(dialog).AcceptedName());
     }
     return accepted;
 }
@@ -239,13 +241,6 @@ void TFileDialog::prepareForShow(QFileDialog& dialog) {
     if (!nameFilters.isEmpty())
         dialog.selectNameFilter(nameFilters.value(m_filterIndex - 1, nameFilters.first()));
     placed.ReadOnlyBox()->setChecked(m_readOnly);
-}
-
-void TFileDialog::enterFolderOfAccepted(const QString& fileName) {
-    // Relative names typed later start from the folder the user last worked in, as the file
-    // system found it; the name remembered is the file opened from there, links and ".." taken
-    // as the kernel took them. A folder that cannot be entered leaves the name as it was given.
-    m_fileName = file_names::EnterFolderOf(fileName).value_or(fileName);
 }
 
 void TFileDialog::rememberAccepted(QFileDialog& dialog) {

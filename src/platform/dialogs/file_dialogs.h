@@ -60,7 +60,6 @@ private:
     QFileDialog* window();
     void prepareForShow(QFileDialog& dialog);
     void rememberAccepted(QFileDialog& dialog);
-    void enterFolderOfAccepted(const QString& fileName);
 
     QFileDialog::AcceptMode m_mode;
     QString m_readOnlyCaption;

@@ -8,9 +8,8 @@
 
 namespace platform {
 
-// The failures of the platform layer, each thrown by one of the functions below (the error box
-// shows what() followed by "."). A failure raised by a command. The error box shows what() followed
-// by ".".
+// The failures of the platform layer, each thrown by one of the functions below: a failure raised
+// by a command. The error box shows what() followed by ".".
 class Exception : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <climits>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace platform::file_names {
@@ -28,16 +29,16 @@ QString CurrentFolderName() {
     return QFile::encodeName(name) == bytes ? name : QString();
 }
 
-std::optional<QString> EnterFolderOf(const QString& name) {
+QString EnterFolderOf(const QString& name) {
     const std::optional<QByteArray> bytes = files::SystemName(name);
     if (!bytes)
-        return std::nullopt;
+        return name;
     // The folder the kernel finds for the name, entered through what it found, never by a name
     // rebuilt from text: a name longer than the system takes could not be entered again.
     const files::FileDescriptor folder(
         ::open(files::FolderOf(*bytes).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen() || ::fchdir(folder.Get()) != 0)
-        return std::nullopt;
+        return name;
     const QString last = QFile::decodeName(files::LastComponentOf(*bytes));
     const QString folderName = CurrentFolderName();
     if (folderName.isEmpty())
@@ -47,8 +48,7 @@ std::optional<QString> EnterFolderOf(const QString& name) {
 }
 
 QString EnterFolderToOpen(QByteArrayView name) {
-    const QString openable = OpenableName(name);
-    return EnterFolderOf(openable).value_or(openable);
+    return EnterFolderOf(OpenableName(name));
 }
 
 } // namespace platform::file_names

@@ -3,7 +3,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
 
 namespace platform::file_names {
 
@@ -16,18 +15,19 @@ QString OpenableName(QByteArrayView name);
 // can carry: longer than the system takes in one name, or not carried exactly.
 QString CurrentFolderName();
 
-// Makes the folder of `name` (a relative one taken from the current folder) the current one,
-// as the file system resolves it: links and ".." are taken by the kernel, never by the letters.
-// Returns the file's name from then on: the folder's full name and the last part of `name`, or
-// that last part alone when CurrentFolderName() has none for the folder. Returns nothing, the
-// current folder unchanged, when the folder cannot be entered (missing, not a folder, no right).
-std::optional<QString> EnterFolderOf(const QString& name);
+// The one rule for a file the user has just named, by any route (a file dialog, the command
+// line, a drop): its folder becomes the current one, so that names typed later start from the
+// folder the user last worked in. The folder of `name` (a relative one taken from the current
+// folder) is found by the file system: links and ".." are taken by the kernel, never by the
+// letters. Returns the file's name from then on: the folder's full name and the last part of
+// `name`, or that last part alone when CurrentFolderName() has none for the folder. When the
+// folder cannot be entered (missing, not a folder, no right), returns `name` as given and leaves
+// the current folder as it is.
+QString EnterFolderOf(const QString& name);
 
 // A file the user named as bytes (on the command line, by a drop) made ready to open: the name
 // Qt carries for it (OpenableName, which throws for bytes Qt cannot carry back), its folder
-// entered as EnterFolderOf enters it, so that names typed later start from there. Returns the
-// name to open it by from then on; the name as given, the current folder unchanged, when its
-// folder cannot be entered.
+// entered by EnterFolderOf. Returns the name to open it by from then on.
 QString EnterFolderToOpen(QByteArrayView name);
 
 } // namespace platform::file_names

@@ -31,15 +31,6 @@ std::optional<QByteArray> ReadLink(const QByteArray& name, qint64 expectedSize) 
     }
 }
 
-bool IsMountRoot(const QByteArray& name) {
-    struct statx info {};
-    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) == 0 &&
-        (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
-        return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
-    }
-    return false;
-}
-
 // The system refuses to follow a link planted by someone else in a shared folder such as /tmp
 // (sticky and writable by all), because that is how a victim is tricked into writing a file
 // of the attacker's choosing. Links are followed by hand here, so the same rule is applied.
@@ -94,18 +85,6 @@ bool MayOverwrite(const SaveTarget& target) {
     const mode_t mode = target.existing->st_mode;
     return S_ISREG(mode) && (mode & 0222) != 0 &&
            ::faccessat(AT_FDCWD, target.name.constData(), W_OK, AT_EACCESS) == 0;
-}
-
-bool MustRewriteInPlace(const SaveTarget& target) {
-    if (!target.existing) {
-        return false;
-    }
-    const QByteArray folder = FolderOf(target.name);
-    struct stat folderInfo {};
-    return target.existing->st_nlink > 1 ||
-           ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
-           ::stat(folder.constData(), &folderInfo) != 0 ||
-           folderInfo.st_dev != target.existing->st_dev || IsMountRoot(target.name);
 }
 
 } // namespace platform::files

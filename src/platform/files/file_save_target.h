@@ -23,9 +23,4 @@ std::optional<SaveTarget> ResolveSaveTarget(const QByteArray& name);
 // bit (a file without any is read-only for root too) that this process may write.
 bool MayOverwrite(const SaveTarget& target);
 
-// Whether a new file renamed over the target would give it a different identity that the
-// rename cannot carry over: other names linked to it, a folder this process cannot write, or a
-// file that is a mount point of its own.
-bool MustRewriteInPlace(const SaveTarget& target);
-
 } // namespace platform::files

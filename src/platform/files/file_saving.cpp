@@ -12,6 +12,8 @@
 #include "platform/files/files.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -20,7 +22,39 @@ namespace {
 
 using files::SaveTarget;
 
+// Rename or rewrite in place: the one decision, made here. A save writes a new file beside the
+// target and renames it over the target, so that the old file stays whole until the new one is.
+// It rewrites the target in place instead (after a whole synced backup copy, file_in_place.h)
+// when a new file could not take the target's place as the same file:
+// - before writing (MustRewriteInPlace): the target has other names linked to it, its folder
+//   cannot be written or searched or looked up, or the target is a mount point of its own (on
+//   another device than its folder, or mounted over a file of the same device);
+// - while writing the new file (ReplaceWithNewFile): the new file cannot take the old one's owner
+//   and group, or its extended attributes and mode.
 enum class Replacement { Done, NeedsRewriteInPlace, Stopped };
+
+bool IsMountRoot(const QByteArray& name) {
+    struct statx info {};
+    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) == 0 &&
+        (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+        return (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    }
+    return false;
+}
+
+// Whether a new file renamed over the target would give it an identity that the rename cannot
+// carry over (see above).
+bool MustRewriteInPlace(const SaveTarget& target) {
+    if (!target.existing) {
+        return false;
+    }
+    const QByteArray folder = files::FolderOf(target.name);
+    struct stat folderInfo {};
+    return target.existing->st_nlink > 1 ||
+           ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0 ||
+           ::stat(folder.constData(), &folderInfo) != 0 ||
+           folderInfo.st_dev != target.existing->st_dev || IsMountRoot(target.name);
+}
 
 // Writes the bytes to a new file beside the target and renames it over the target only once every
 // byte is written and synced and the old file's owner, attributes and mode sit on the new one.
@@ -84,7 +118,7 @@ SaveResult SaveScriptFile(const QString& path, QByteArrayView bytes, TSaveProgre
     if (!target || !files::MayOverwrite(*target)) {
         file_errors::ThrowCannotCreate(path);
     }
-    const Replacement replacement = files::MustRewriteInPlace(*target)
+    const Replacement replacement = MustRewriteInPlace(*target)
                                         ? Replacement::NeedsRewriteInPlace
                                         : ReplaceWithNewFile(path, *target, bytes, progress);
     if (replacement == Replacement::NeedsRewriteInPlace) {

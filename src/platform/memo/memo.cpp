@@ -155,7 +155,7 @@ bool TMemo::viewportEvent(QEvent* event) {
     // Mouse events and drops reach the program here: a failure is reported, never let escape.
     // The middle button's paste is a command, refused while an operation runs.
     const bool handled = userEdit([&] {
-        return (TBusyGate::IsOpen() && middleClickPasted(event)) ||
+        return (TBusyGate::MayRunCommand() && middleClickPasted(event)) ||
                QsciScintillaBase::viewportEvent(event);
     });
     m_changes.AnnouncePending();
@@ -173,7 +173,7 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
                               (event->key() == Qt::Key_Insert &&
                                (mods == Qt::ControlModifier || mods == Qt::ShiftModifier));
     // They are commands like the menu's, refused while an operation runs.
-    if (clipboardKey && !TBusyGate::IsOpen())
+    if (clipboardKey && !TBusyGate::MayRunCommand())
         return;
     if (event->key() == Qt::Key_Delete && mods == Qt::ShiftModifier)
         return CutSelection();

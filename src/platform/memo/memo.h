@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editing/capacity.h"
 #include "editing/find_options.h"
 #include "platform/long_lines/long_line_styles.h"
 #include "platform/memo/memo_changes.h"
@@ -27,15 +28,10 @@ class QMimeData;
 
 namespace platform {
 
+using editing::kMemoCapacity;
 using editing::TFindOptions;
 
 class TTextSource;
-
-// The largest text, in bytes after line-break normalisation, that the editor takes. 1 GiB opened
-// in 7 s here (bench/run.sh --capacity), 1.5 GiB in 9.4 s, too near the 10 s a user waits; past
-// 2 GiB Scintilla's line index and QScintilla's change notices, which count in int, could not
-// follow.
-inline constexpr qsizetype kMemoCapacity = qsizetype{1024} * 1024 * 1024;
 
 // The multi-line plain-text editor. Its text is bytes with lines separated by CR LF, shown as
 // UTF-8 (any byte that is not valid UTF-8 is kept and drawn as a blob). One font and one

@@ -42,7 +42,7 @@ void TMemo::PasteText() {
 
 void TMemo::pasteFrom(QClipboard::Mode mode) {
     // A paste is a command, refused while an operation runs.
-    if (!TBusyGate::IsOpen())
+    if (!TBusyGate::MayRunCommand())
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const bool ours =

@@ -32,7 +32,7 @@ void TMemo::dropEvent(QDropEvent* event) {
     // text stay Scintilla's.
     const QMimeData* dropped = event->mimeData();
     // A drop is a command, refused while an operation runs.
-    if (!TBusyGate::IsOpen()) {
+    if (!TBusyGate::MayRunCommand()) {
         event->ignore();
         return;
     }

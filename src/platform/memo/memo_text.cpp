@@ -218,7 +218,8 @@ void TMemo::showDocument(void* document) {
 // The capacity holds for every way the text grows. A paste, a drop from another program or a
 // replacement that would take the text past it is refused as a whole, with the editor unchanged;
 // typing, an input method or a drag within the editor at the capacity is refused with a beep, as
-// an edit control does when full.
+// an edit control does when full. Every way in, and where each is checked: "When the text is full"
+// in this folder's README.md.
 void TMemo::checkReplacementFits(qsizetype replaced, qsizetype inserted) const {
     if (!editing::FitsIn(inserted, roomFor(replaced)))
         file_errors::ThrowTooLarge();

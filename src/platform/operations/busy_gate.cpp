@@ -78,7 +78,7 @@ TWaitCursor::~TWaitCursor() {
     QApplication::restoreOverrideCursor();
 }
 
-bool TBusyGate::IsOpen() {
+bool TBusyGate::MayRunCommand() {
     return holds() == 0;
 }
 

@@ -29,7 +29,7 @@ public:
 class TBusyGate {
 public:
     // Whether a command may run now.
-    static bool IsOpen();
+    static bool MayRunCommand();
 
     // Held by the running operation for as long as it lives; one at a time.
     class THold {

@@ -31,7 +31,7 @@ void failIfTesting() {
 
 // The text with each byte that is not part of a UTF-8 character made U+FFFD, as a QString
 // would hold it; valid text comes back as it is, not copied.
-QByteArray ValidUtf8(QByteArray text) {
+QByteArray ReplaceInvalidUtf8(QByteArray text) {
     constexpr char kReplacement[] = "\xef\xbf\xbd";
     QByteArray valid; // built only once a byte needs replacing
     qsizetype copiedUpTo = 0;
@@ -122,7 +122,7 @@ QVariant TMemoTextOffer::retrieveData(const QString& mimeType, QMetaType type) c
         if (mimeType == kTextMime && type.id() == QMetaType::QByteArray) {
             // How programs on X take it: built as bytes, without a QString twice the size.
             failIfTesting();
-            return ValidUtf8(editing::ToHostLineBreaks(bytes()));
+            return ReplaceInvalidUtf8(editing::ToHostLineBreaks(bytes()));
         }
         if (mimeType == kTextMime) {
             if (!m_hostText) {

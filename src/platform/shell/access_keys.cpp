@@ -81,7 +81,7 @@ bool TAccessKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     // While an operation runs no menu opens and no button is clicked by its key.
-    if (!TBusyGate::IsOpen() && (isMenuKey(*key) || buttonFor(key))) {
+    if (!TBusyGate::MayRunCommand() && (isMenuKey(*key) || buttonFor(key))) {
         event->accept();
         return true;
     }

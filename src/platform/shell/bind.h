@@ -15,7 +15,7 @@ namespace platform {
 template <typename Sender, typename Signal, typename Form>
 void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)(QObject* sender)) {
     QObject::connect(sender, signal, form, [sender, form, handler] {
-        if (TBusyGate::IsOpen())
+        if (TBusyGate::MayRunCommand())
             TApplication::Guard([&] { (form->*handler)(sender); });
     });
 }

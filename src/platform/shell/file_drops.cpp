@@ -46,7 +46,7 @@ bool TFileDrops::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const QByteArray fileName = SingleLocalFile(drop->mimeData());
     // Refused while an operation runs: nothing opens over a text being loaded or saved.
-    if (fileName.isEmpty() || !TBusyGate::IsOpen()) {
+    if (fileName.isEmpty() || !TBusyGate::MayRunCommand()) {
         // Refused here, and kept from the widget, which might take the URLs as text.
         drop->ignore();
         return true;

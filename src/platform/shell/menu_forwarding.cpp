@@ -67,7 +67,7 @@ bool TMenuForwarding::eventFilter(QObject* watched, QEvent* event) {
     QAction* menu = menuFor(static_cast<QKeyEvent*>(event));
     if (!menu)
         return false;
-    if (!TBusyGate::IsOpen())
+    if (!TBusyGate::MayRunCommand())
         return true; // refused: no menu opens while commands cannot run
     // Qt ignores a window's activation while a menu is open, so the form is activated first and
     // its menu opens when the activation has arrived.
