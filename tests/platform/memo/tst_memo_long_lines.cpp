@@ -339,6 +339,117 @@ private slots:
         QVERIFY(memo->Text() == original);
     }
 
+    // The move into a document with style bytes takes the undo history with it: Undo and Redo
+    // step through the same texts, carets, selections and saved state as in a text that carried
+    // style bytes from the start (a long line after all the edits, where it moves nothing), and
+    // typing after the move joins the step of the typing before it as it would there. A text
+    // small enough to carry style bytes from the start is the same case without a move.
+    void undoHistoryComesIntoTheStyledDocument_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("lastEdit");
+        QTest::addColumn<bool>("saveLost");
+        for (const qsizetype size : {kAlwaysStyled, qsizetype{4096}}) {
+            const char* text = size == kAlwaysStyled ? "a large text, " : "a small text, ";
+            QTest::addRow("%sthe long line typed", text) << size << "type" << false;
+            QTest::addRow("%sthe long line pasted", text) << size << "paste" << false;
+            QTest::addRow("%sthe long line joined", text) << size << "join" << false;
+            QTest::addRow("%sthe saved text undone and edited", text) << size << "type" << true;
+        }
+    }
+    void undoHistoryComesIntoTheStyledDocument() {
+        QFETCH(qsizetype, size);
+        QFETCH(QString, lastEdit);
+        QFETCH(bool, saveLost);
+        const QByteArray line = lastEdit == QLatin1String("join")
+                                    ? Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2)
+                                    : Line(kLongLine - (lastEdit == QLatin1String("type") ? 1 : 3));
+        const QByteArray text = ShortLines(size) + line + "\r\nlast\r\n";
+        const QByteArray tail = Line(kLongLine) + "\r\n";
+        auto memo = ShownMemo(text);
+        auto styledAlready = ShownMemo(text + tail);
+        QVERIFY(memo && styledAlready);
+        QCOMPARE(HasStyles(*memo), size < kAlwaysStyled);
+        QVERIFY(HasStyles(*styledAlready));
+        const auto edit = [&](TMemo& target) {
+            // The template's insertion, which cannot be undone, starts the history.
+            target.SetSelection(3, 4);
+            target.ReplaceSelection("#!/usr/bin/perl\r\n");
+            target.SetSelection(100, 0);
+            TypeText(target, QStringLiteral("ab\u00E9"));
+            QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+            target.SetSelection(2000, 0);
+            target.PasteText();
+            Sci(target, QsciScintillaBase::SCI_SETSAVEPOINT);
+            if (saveLost) {
+                // No state of the history is the saved text any more.
+                TypeText(target, QStringLiteral("k"));
+                Type(target, Qt::Key_Z, Qt::ControlModifier);
+            }
+            target.SetSelection(1500, 0);
+            Type(target, Qt::Key_Backspace);
+            Type(target, Qt::Key_Backspace);
+            target.SetSelection(900, 7);
+            Type(target, Qt::Key_Delete);
+            target.SetSelection(300, 2);
+            TypeText(target, QStringLiteral("z"));
+            const qsizetype lineAt = target.Text().indexOf(line);
+            if (lastEdit == QLatin1String("type")) {
+                target.SetSelection(lineAt + line.size(), 0);
+                TypeText(target, QStringLiteral("q"));
+            } else if (lastEdit == QLatin1String("paste")) {
+                QApplication::clipboard()->setText(QStringLiteral("xyz"));
+                target.SetSelection(lineAt + line.size(), 0);
+                target.PasteText();
+            } else {
+                target.SetSelection(lineAt + kLongLine / 2, 0);
+                Type(target, Qt::Key_Delete);
+            }
+            QCoreApplication::processEvents();
+            // Typing straight after the move, at the caret.
+            TypeText(target, QStringLiteral("rs"));
+            QCoreApplication::processEvents();
+        };
+        edit(*memo);
+        edit(*styledAlready);
+        QVERIFY(HasStyles(*memo));
+        const auto same = [&](const char* when, int step) {
+            const QByteArray wanted = styledAlready->Text();
+            QVERIFY2(wanted.endsWith(tail) && memo->Text() == wanted.chopped(tail.size()),
+                     qPrintable(QStringLiteral("%1 %2: text").arg(when).arg(step)));
+            const auto state = [](const TMemo& of) {
+                return QList<qsizetype>{of.SelStart(), of.SelLength(),
+                                        Sci(of, QsciScintillaBase::SCI_GETMODIFY),
+                                        Sci(of, QsciScintillaBase::SCI_CANUNDO),
+                                        Sci(of, QsciScintillaBase::SCI_CANREDO)};
+            };
+            QVERIFY2(state(*memo) == state(*styledAlready),
+                     qPrintable(QStringLiteral("%1 %2: caret, selection, modified, undo, redo")
+                                    .arg(when)
+                                    .arg(step)));
+        };
+        same("after the edits", 0);
+        int steps = 0;
+        while (styledAlready->CanUndo()) {
+            for (TMemo* target : {memo.get(), styledAlready.get()}) {
+                Type(*target, Qt::Key_Z, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+            }
+            same("undo", ++steps);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(steps >= 6);
+        for (int step = 1; step <= steps; ++step) {
+            for (TMemo* target : {memo.get(), styledAlready.get()}) {
+                Type(*target, Qt::Key_Y, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+            }
+            same("redo", step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,
     // word by word and with Shift, where it is drawn, and which place a click there finds.
     void caretAndSelectionAsOnAShortLine_data() { AddTexts(); }
