@@ -353,6 +353,8 @@ private slots:
             QTest::addRow("%sthe long line typed", text) << size << "type" << false;
             QTest::addRow("%sthe long line pasted", text) << size << "paste" << false;
             QTest::addRow("%sthe long line joined", text) << size << "join" << false;
+            QTest::addRow("%sthe long line joined by Backspace", text)
+                << size << "backspace" << false;
             QTest::addRow("%sthe saved text undone and edited", text) << size << "type" << true;
         }
     }
@@ -360,7 +362,9 @@ private slots:
         QFETCH(qsizetype, size);
         QFETCH(QString, lastEdit);
         QFETCH(bool, saveLost);
-        const QByteArray line = lastEdit == QLatin1String("join")
+        const bool joins =
+            lastEdit == QLatin1String("join") || lastEdit == QLatin1String("backspace");
+        const QByteArray line = joins
                                     ? Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2)
                                     : Line(kLongLine - (lastEdit == QLatin1String("type") ? 1 : 3));
         const QByteArray text = ShortLines(size) + line + "\r\nlast\r\n";
@@ -381,9 +385,10 @@ private slots:
             target.PasteText();
             Sci(target, QsciScintillaBase::SCI_SETSAVEPOINT);
             if (saveLost) {
-                // No state of the history is the saved text any more.
-                TypeText(target, QStringLiteral("k"));
+                // An edit made after undoing past the saved text: no state of the history is
+                // the saved text any more.
                 Type(target, Qt::Key_Z, Qt::ControlModifier);
+                TypeText(target, QStringLiteral("k"));
             }
             target.SetSelection(1500, 0);
             Type(target, Qt::Key_Backspace);
@@ -400,13 +405,21 @@ private slots:
                 QApplication::clipboard()->setText(QStringLiteral("xyz"));
                 target.SetSelection(lineAt + line.size(), 0);
                 target.PasteText();
-            } else {
+            } else if (lastEdit == QLatin1String("join")) {
                 target.SetSelection(lineAt + kLongLine / 2, 0);
                 Type(target, Qt::Key_Delete);
+            } else {
+                target.SetSelection(lineAt + kLongLine / 2 + 2, 0);
+                Type(target, Qt::Key_Backspace);
             }
             QCoreApplication::processEvents();
             // Typing straight after the move, at the caret.
-            TypeText(target, QStringLiteral("rs"));
+            if (lastEdit == QLatin1String("backspace")) {
+                Type(target, Qt::Key_Backspace);
+                Type(target, Qt::Key_Backspace);
+            } else {
+                TypeText(target, QStringLiteral("rs"));
+            }
             QCoreApplication::processEvents();
         };
         edit(*memo);
