@@ -79,15 +79,16 @@ void* TUndoHistoryCarry::Carry(QsciScintillaBase& editor, long documentOptions, 
 void TUndoHistoryCarry::note(int position, int modification, int length) noexcept {
     if (!m_reading)
         return;
-    // Undone, an insertion is a deletion ahead, and a deletion an insertion. The bytes an
-    // insertion brought are still in the text: they are kept here, where the undo action held them
-    // so far.
+    // Undone, an insertion is a deletion ahead, and a deletion an insertion. An insertion's bytes
+    // are still in the text when its undo is announced: they are copied here (its undo action
+    // holds them too, until the old document goes).
     const bool inserts = (modification & Sci::SC_MOD_BEFOREDELETE) != 0;
     try {
         const std::size_t at = m_inserted.size();
-        if (inserts)
-            m_inserted.insert(m_inserted.end(), sci.Range(position, length),
-                              sci.Range(position, length) + length);
+        if (inserts) {
+            const char* bytes = sci.Range(position, length);
+            m_inserted.insert(m_inserted.end(), bytes, bytes + length);
+        }
         m_changes.push_back({position, length, at, inserts});
     } catch (const std::bad_alloc&) {
         m_failed = true;

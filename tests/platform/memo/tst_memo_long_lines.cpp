@@ -357,6 +357,9 @@ private slots:
                 << size << "backspace" << false;
             QTest::addRow("%sthe saved text undone and edited", text) << size << "type" << true;
         }
+        // A step that changes no text (a container's own, which the editor never makes) cannot
+        // be made again: the text stays where it was, its whole history with it.
+        QTest::addRow("a large text, a step of no text") << kAlwaysStyled << "unreadable" << false;
     }
     void undoHistoryComesIntoTheStyledDocument() {
         QFETCH(qsizetype, size);
@@ -364,9 +367,9 @@ private slots:
         QFETCH(bool, saveLost);
         const bool joins =
             lastEdit == QLatin1String("join") || lastEdit == QLatin1String("backspace");
-        const QByteArray line = joins
-                                    ? Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2)
-                                    : Line(kLongLine - (lastEdit == QLatin1String("type") ? 1 : 3));
+        const QByteArray line =
+            joins ? Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2)
+                  : Line(kLongLine - (lastEdit == QLatin1String("paste") ? 3 : 1));
         const QByteArray text = ShortLines(size) + line + "\r\nlast\r\n";
         const QByteArray tail = Line(kLongLine) + "\r\n";
         auto memo = ShownMemo(text);
@@ -384,6 +387,8 @@ private slots:
             target.SetSelection(2000, 0);
             target.PasteText();
             Sci(target, QsciScintillaBase::SCI_SETSAVEPOINT);
+            if (lastEdit == QLatin1String("unreadable"))
+                Sci(target, QsciScintillaBase::SCI_ADDUNDOACTION, 7, 0);
             if (saveLost) {
                 // An edit made after undoing past the saved text: no state of the history is
                 // the saved text any more.
@@ -398,7 +403,7 @@ private slots:
             target.SetSelection(300, 2);
             TypeText(target, QStringLiteral("z"));
             const qsizetype lineAt = target.Text().indexOf(line);
-            if (lastEdit == QLatin1String("type")) {
+            if (lastEdit == QLatin1String("type") || lastEdit == QLatin1String("unreadable")) {
                 target.SetSelection(lineAt + line.size(), 0);
                 TypeText(target, QStringLiteral("q"));
             } else if (lastEdit == QLatin1String("paste")) {
@@ -424,7 +429,7 @@ private slots:
         };
         edit(*memo);
         edit(*styledAlready);
-        QVERIFY(HasStyles(*memo));
+        QCOMPARE(HasStyles(*memo), lastEdit != QLatin1String("unreadable"));
         const auto same = [&](const char* when, int step) {
             const QByteArray wanted = styledAlready->Text();
             QVERIFY2(wanted.endsWith(tail) && memo->Text() == wanted.chopped(tail.size()),
