@@ -83,6 +83,12 @@ void TypeText(TMemo& memo, const QString& text) {
     }
 }
 
+// What Undo and Redo leave besides the text: caret, selection, modified, undo and redo there.
+QList<qsizetype> UndoState(const TMemo& memo) {
+    return {memo.SelStart(), memo.SelLength(), Sci(memo, QsciScintillaBase::SCI_GETMODIFY),
+            Sci(memo, QsciScintillaBase::SCI_CANUNDO), Sci(memo, QsciScintillaBase::SCI_CANREDO)};
+}
+
 // The runs of the texts' table: a piece of each kind of character, repeated.
 void AddTexts() {
     QTest::addColumn<QByteArray>("piece");
@@ -434,13 +440,7 @@ private slots:
             const QByteArray wanted = styledAlready->Text();
             QVERIFY2(wanted.endsWith(tail) && memo->Text() == wanted.chopped(tail.size()),
                      qPrintable(QStringLiteral("%1 %2: text").arg(when).arg(step)));
-            const auto state = [](const TMemo& of) {
-                return QList<qsizetype>{of.SelStart(), of.SelLength(),
-                                        Sci(of, QsciScintillaBase::SCI_GETMODIFY),
-                                        Sci(of, QsciScintillaBase::SCI_CANUNDO),
-                                        Sci(of, QsciScintillaBase::SCI_CANREDO)};
-            };
-            QVERIFY2(state(*memo) == state(*styledAlready),
+            QVERIFY2(UndoState(*memo) == UndoState(*styledAlready),
                      qPrintable(QStringLiteral("%1 %2: caret, selection, modified, undo, redo")
                                     .arg(when)
                                     .arg(step)));
@@ -466,6 +466,44 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // A move put off (the long line typed while a save held the text) is made when a Redo makes
+    // the long line again, with a step still to redo: that step stays to redo.
+    void aMoveWithStepsToRedoKeepsThem() {
+        const QByteArray line = Line(kLongLine - 1);
+        const QByteArray text = ShortLines(kAlwaysStyled) + line + "\r\nlast\r\n";
+        const QByteArray tail = Line(kLongLine) + "\r\n";
+        auto memo = ShownMemo(text);
+        auto styledAlready = ShownMemo(text + tail);
+        QVERIFY(memo && styledAlready);
+        QTemporaryDir folder;
+        const auto edit = [&](TMemo& target) {
+            target.SetSelection(text.indexOf(line) + line.size(), 0);
+            TypeText(target, QStringLiteral("q"));
+            target.StartSaveText(folder.filePath(QStringLiteral("saved.cgi")));
+            QTRY_VERIFY_WITH_TIMEOUT(!target.IsSaving(), 10000);
+            target.SetSelection(50, 0);
+            TypeText(target, QStringLiteral("b"));
+            Type(target, Qt::Key_Z, Qt::ControlModifier);
+            Type(target, Qt::Key_Z, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(HasStyles(target), &target == styledAlready.get());
+            Type(target, Qt::Key_Y, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        };
+        edit(*memo);
+        edit(*styledAlready);
+        QVERIFY(HasStyles(*memo));
+        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_CANREDO), 1);
+        for (const int key : {Qt::Key_Y, Qt::Key_Z, Qt::Key_Z, Qt::Key_Y, Qt::Key_Y}) {
+            QCOMPARE(memo->Text(), styledAlready->Text().chopped(tail.size()));
+            QCOMPARE(UndoState(*memo), UndoState(*styledAlready));
+            for (TMemo* target : {memo.get(), styledAlready.get()})
+                Type(*target, key, Qt::ControlModifier);
+        }
+        QCOMPARE(memo->Text(), styledAlready->Text().chopped(tail.size()));
+        QCOMPARE(UndoState(*memo), UndoState(*styledAlready));
     }
 
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,
