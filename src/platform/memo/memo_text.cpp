@@ -5,7 +5,6 @@
 #include "platform/files/file_errors.h"
 #include "platform/loading/text_load.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/memo_held_text.h"
 #include "platform/memo/memo_history_carry.h"
 
 #include <QApplication>
