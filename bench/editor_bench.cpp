@@ -16,15 +16,22 @@
 //   editor_bench insert FILE end|middle   a template button, six times
 //   editor_bench key FILE end|middle      a letter and a Return, typed in turn, six keys
 //   editor_bench letters FILE end|middle  six letters, all on the caret's line
+//   editor_bench carry FILE EDITS spread|together   load FILE (not timed, no long line in it),
+//                                     type EDITS letters, each at its own place spread over the
+//                                     text or all at one place, then paste a 1 KiB line at the
+//                                     end: timed until the text, moved into a document with
+//                                     style bytes with its undo history, is painted
 #include "bench_support.h"
 #include "forms/main_form/main_form.h"
 #include "platform/memo/memo.h"
 #include "platform/scintilla/scintilla_messages.h"
 #include "platform/shell/application.h"
 
+#include <QClipboard>
 #include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -151,10 +158,47 @@ void Repeat(Editor& editor, const QString& file, const char* where, Action actio
     bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
 }
 
+void Carry(Editor& editor, const QString& file, int edits, bool spread) {
+    platform::TMemo& memo = editor.memo;
+    memo.LoadText(file);
+    const platform::TScintillaMessages sci(memo);
+    for (int i = 0; i < edits; ++i) {
+        if (spread || i == 0) {
+            const long line = sci(QsciScintillaBase::SCI_GETLINECOUNT) * i / (edits + 1);
+            memo.SetSelection(
+                sci(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)), 0);
+        }
+        bench::TypeKey(&memo, Qt::Key_A, QStringLiteral("a"));
+    }
+    editor.paints.Repaint();
+    QApplication::clipboard()->setText(QString(1024, QLatin1Char('x')));
+    memo.SetSelection(memo.TextLength(), 0);
+    const long rssBefore = bench::StatusKib("VmRSS");
+    const bench::Stopwatch watch;
+    const bench::CpuStopwatch cpu;
+    memo.PasteText();
+    QApplication::processEvents();
+    editor.paints.Repaint();
+    bench::Report("ms", watch.Milliseconds());
+    bench::Report("cpu_ms", cpu.Milliseconds());
+    bench::Report("styled", (sci(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS) &
+                             QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0
+                                ? 1
+                                : 0);
+    bench::Report("rss_before_kib", static_cast<double>(rssBefore));
+    bench::Report("rss_peak_kib", static_cast<double>(bench::StatusKib("VmHWM")));
+    int steps = 0;
+    while (memo.CanUndo() && steps <= edits + 1) {
+        sci(QsciScintillaBase::SCI_UNDO);
+        ++steps;
+    }
+    bench::Report("undo_steps", steps);
+}
+
 int Usage() {
     std::fprintf(
-        stderr,
-        "usage: editor_bench open|cancel|save|insert|key|letters FILE [TARGET|end|middle]\n");
+        stderr, "usage: editor_bench open|cancel|save|insert|key|letters FILE [TARGET|end|middle]\n"
+                "       editor_bench carry FILE EDITS spread|together\n");
     return 2;
 }
 
@@ -203,6 +247,8 @@ int main(int argc, char** argv) {
         // Letters only: every key lands on the same line, a long one in the long-line case.
         Repeat(editor, file, argv[3],
                [memo] { bench::TypeKey(memo, Qt::Key_A, QStringLiteral("a")); });
+    } else if (mode == QLatin1String("carry") && argc > 4) {
+        Carry(editor, file, std::atoi(argv[3]), std::strcmp(argv[4], "spread") == 0);
     } else {
         return Usage();
     }

@@ -178,7 +178,10 @@ private:
     void useEmptyDocument(long options);
     void useStyledDocument();
     bool documentHasStyles() const;
-    void showDocument(void* document);
+    // A new document shown whole; its undo history emptied, or one it was given kept (the text
+    // the editor shows already, in it, moved with its history).
+    enum class History { Emptied, Kept };
+    void showDocument(void* document, History history = History::Emptied);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);
     QByteArray rangeText(qsizetype start, qsizetype end) const;
     // Throws the capacity's failure (file_errors::ThrowTooLarge) unless replacing `replaced`

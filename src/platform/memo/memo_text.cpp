@@ -5,8 +5,7 @@
 #include "platform/files/file_errors.h"
 #include "platform/loading/text_load.h"
 #include "platform/memo/memo.h"
-#include "platform/memo/memo_held_text.h"
-#include "platform/scintilla/scintilla_loader.h"
+#include "platform/memo/memo_history_carry.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -137,35 +136,26 @@ void TMemo::useEmptyDocument(long options) {
 }
 
 // An edit gave a text too large to carry style bytes without one (NeedsStyleBytes) its first
-// long line: the same text goes into a document with a style byte per character, the caret, the
-// selection and the scrolled place as they were. A new document starts a new undo history, as a
-// loaded text does, which Scintilla cannot carry over; without the memory for the copy the text
-// stays where it is, its long line laid out as Scintilla cuts it.
+// long line: the same text goes into a document with a style byte per character, with its undo
+// history, the caret, the selection and the scrolled place as they were. Without the memory for
+// the copy the text stays where it is, its long line laid out as Scintilla cuts it.
 void TMemo::useStyledDocument() {
     if (documentHasStyles() || LoadOperation().IsRunning() || SaveOperation().IsRunning())
         return;
-    const QByteArrayView text = HeldText(*this);
-    auto* loader = reinterpret_cast<Scintilla::ILoader*>(
-        sci(SCI_CREATELOADER, static_cast<std::uintptr_t>(text.size() + RoomToType(text.size())),
-            TLongLineStyles::DocumentOptions(true)));
-    if (loader == nullptr)
-        return;
-    constexpr auto kPiece = static_cast<qsizetype>(TTextLoad::kPieceSize);
-    for (qsizetype done = 0; done < text.size(); done += kPiece) {
-        const qsizetype step = std::min(text.size() - done, kPiece);
-        if (LoaderAddData(loader, text.data() + done, step) != SC_STATUS_OK) {
-            LoaderRelease(loader);
-            return;
-        }
-    }
+    m_changes.AnnouncePending();
     const long anchor = sci(SCI_GETANCHOR);
     const long caret = sci(SCI_GETCURRENTPOS);
     const long firstLine = sci(SCI_GETFIRSTVISIBLELINE);
     const long xOffset = sci(SCI_GETXOFFSET);
-    showDocument(LoaderConvertToDocument(loader));
+    setUpdatesEnabled(false);
+    void* document = TUndoHistoryCarry::Carry(*this, TLongLineStyles::DocumentOptions(true),
+                                              static_cast<std::size_t>(RoomToType(TextLength())));
+    if (document != nullptr)
+        showDocument(document, History::Kept);
     sci(SCI_SETSEL, static_cast<std::uintptr_t>(anchor), caret);
     sci(SCI_SETFIRSTVISIBLELINE, static_cast<std::uintptr_t>(firstLine));
     sci(SCI_SETXOFFSET, static_cast<std::uintptr_t>(xOffset));
+    setUpdatesEnabled(true);
 }
 
 bool TMemo::documentHasStyles() const {
@@ -178,7 +168,7 @@ void TMemo::setUpDocument() {
     sci(SCI_SETEOLMODE, SC_EOL_CRLF);
 }
 
-void TMemo::showDocument(void* document) {
+void TMemo::showDocument(void* document, History history) {
     const bool characterIndex = sci(SCI_GETLINECHARACTERINDEX) != SC_LINECHARACTERINDEX_NONE;
     const long oldLength = sci(SCI_GETLENGTH);
     const long oldLines = sci(SCI_GETLINECOUNT);
@@ -200,8 +190,10 @@ void TMemo::showDocument(void* document) {
     setUpDocument();
     if (characterIndex)
         sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF32);
-    sci(SCI_SETUNDOCOLLECTION, 1);
-    sci(SCI_EMPTYUNDOBUFFER);
+    if (history == History::Emptied) {
+        sci(SCI_SETUNDOCOLLECTION, 1);
+        sci(SCI_EMPTYUNDOBUFFER);
+    }
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETEMPTYSELECTION, 0);
     m_longLineStyles.StyleShownLines();

@@ -83,6 +83,12 @@ void TypeText(TMemo& memo, const QString& text) {
     }
 }
 
+// What Undo and Redo leave besides the text: caret, selection, modified, undo and redo there.
+QList<qsizetype> UndoState(const TMemo& memo) {
+    return {memo.SelStart(), memo.SelLength(), Sci(memo, QsciScintillaBase::SCI_GETMODIFY),
+            Sci(memo, QsciScintillaBase::SCI_CANUNDO), Sci(memo, QsciScintillaBase::SCI_CANREDO)};
+}
+
 // The runs of the texts' table: a piece of each kind of character, repeated.
 void AddTexts() {
     QTest::addColumn<QByteArray>("piece");
@@ -337,6 +343,167 @@ private slots:
         }
         QVERIFY(!memo->CanUndo());
         QVERIFY(memo->Text() == original);
+    }
+
+    // The move into a document with style bytes takes the undo history with it: Undo and Redo
+    // step through the same texts, carets, selections and saved state as in a text that carried
+    // style bytes from the start (a long line after all the edits, where it moves nothing), and
+    // typing after the move joins the step of the typing before it as it would there. A text
+    // small enough to carry style bytes from the start is the same case without a move.
+    void undoHistoryComesIntoTheStyledDocument_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QString>("lastEdit");
+        QTest::addColumn<bool>("saveLost");
+        for (const qsizetype size : {kAlwaysStyled, qsizetype{4096}}) {
+            const char* text = size == kAlwaysStyled ? "a large text, " : "a small text, ";
+            QTest::addRow("%sthe long line typed", text) << size << "type" << false;
+            QTest::addRow("%sthe long line pasted", text) << size << "paste" << false;
+            QTest::addRow("%sthe long line joined", text) << size << "join" << false;
+            QTest::addRow("%sthe long line joined by Backspace", text)
+                << size << "backspace" << false;
+            QTest::addRow("%sthe saved text undone and edited", text) << size << "type" << true;
+        }
+        // A step that changes no text (a container's own, which the editor never makes) cannot
+        // be made again: the text stays where it was, its whole history with it.
+        QTest::addRow("a large text, a step of no text") << kAlwaysStyled << "unreadable" << false;
+    }
+    void undoHistoryComesIntoTheStyledDocument() {
+        QFETCH(qsizetype, size);
+        QFETCH(QString, lastEdit);
+        QFETCH(bool, saveLost);
+        const bool joins =
+            lastEdit == QLatin1String("join") || lastEdit == QLatin1String("backspace");
+        const QByteArray line =
+            joins ? Line(kLongLine / 2) + "\r\n" + Line(kLongLine / 2)
+                  : Line(kLongLine - (lastEdit == QLatin1String("paste") ? 3 : 1));
+        const QByteArray text = ShortLines(size) + line + "\r\nlast\r\n";
+        const QByteArray tail = Line(kLongLine) + "\r\n";
+        auto memo = ShownMemo(text);
+        auto styledAlready = ShownMemo(text + tail);
+        QVERIFY(memo && styledAlready);
+        QCOMPARE(HasStyles(*memo), size < kAlwaysStyled);
+        QVERIFY(HasStyles(*styledAlready));
+        const auto edit = [&](TMemo& target) {
+            // The template's insertion, which cannot be undone, starts the history.
+            target.SetSelection(3, 4);
+            target.ReplaceSelection("#!/usr/bin/perl\r\n");
+            target.SetSelection(100, 0);
+            TypeText(target, QStringLiteral("ab\u00E9"));
+            QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+            target.SetSelection(2000, 0);
+            target.PasteText();
+            Sci(target, QsciScintillaBase::SCI_SETSAVEPOINT);
+            if (lastEdit == QLatin1String("unreadable"))
+                Sci(target, QsciScintillaBase::SCI_ADDUNDOACTION, 7, 0);
+            if (saveLost) {
+                // An edit made after undoing past the saved text: no state of the history is
+                // the saved text any more.
+                Type(target, Qt::Key_Z, Qt::ControlModifier);
+                TypeText(target, QStringLiteral("k"));
+            }
+            target.SetSelection(1500, 0);
+            Type(target, Qt::Key_Backspace);
+            Type(target, Qt::Key_Backspace);
+            target.SetSelection(900, 7);
+            Type(target, Qt::Key_Delete);
+            target.SetSelection(300, 2);
+            TypeText(target, QStringLiteral("z"));
+            const qsizetype lineAt = target.Text().indexOf(line);
+            if (lastEdit == QLatin1String("type") || lastEdit == QLatin1String("unreadable")) {
+                target.SetSelection(lineAt + line.size(), 0);
+                TypeText(target, QStringLiteral("q"));
+            } else if (lastEdit == QLatin1String("paste")) {
+                QApplication::clipboard()->setText(QStringLiteral("xyz"));
+                target.SetSelection(lineAt + line.size(), 0);
+                target.PasteText();
+            } else if (lastEdit == QLatin1String("join")) {
+                target.SetSelection(lineAt + kLongLine / 2, 0);
+                Type(target, Qt::Key_Delete);
+            } else {
+                target.SetSelection(lineAt + kLongLine / 2 + 2, 0);
+                Type(target, Qt::Key_Backspace);
+            }
+            QCoreApplication::processEvents();
+            // Typing straight after the move, at the caret.
+            if (lastEdit == QLatin1String("backspace")) {
+                Type(target, Qt::Key_Backspace);
+                Type(target, Qt::Key_Backspace);
+            } else {
+                TypeText(target, QStringLiteral("rs"));
+            }
+            QCoreApplication::processEvents();
+        };
+        edit(*memo);
+        edit(*styledAlready);
+        QCOMPARE(HasStyles(*memo), lastEdit != QLatin1String("unreadable"));
+        const auto same = [&](const char* when, int step) {
+            const QByteArray wanted = styledAlready->Text();
+            QVERIFY2(wanted.endsWith(tail) && memo->Text() == wanted.chopped(tail.size()),
+                     qPrintable(QStringLiteral("%1 %2: text").arg(when).arg(step)));
+            QVERIFY2(UndoState(*memo) == UndoState(*styledAlready),
+                     qPrintable(QStringLiteral("%1 %2: caret, selection, modified, undo, redo")
+                                    .arg(when)
+                                    .arg(step)));
+        };
+        same("after the edits", 0);
+        int steps = 0;
+        while (styledAlready->CanUndo()) {
+            for (TMemo* target : {memo.get(), styledAlready.get()}) {
+                Type(*target, Qt::Key_Z, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+            }
+            same("undo", ++steps);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(steps >= 6);
+        for (int step = 1; step <= steps; ++step) {
+            for (TMemo* target : {memo.get(), styledAlready.get()}) {
+                Type(*target, Qt::Key_Y, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+            }
+            same("redo", step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A move put off (the long line typed while a save held the text) is made when a Redo makes
+    // the long line again, with a step still to redo: that step stays to redo.
+    void aMoveWithStepsToRedoKeepsThem() {
+        const QByteArray line = Line(kLongLine - 1);
+        const QByteArray text = ShortLines(kAlwaysStyled) + line + "\r\nlast\r\n";
+        const QByteArray tail = Line(kLongLine) + "\r\n";
+        auto memo = ShownMemo(text);
+        auto styledAlready = ShownMemo(text + tail);
+        QVERIFY(memo && styledAlready);
+        QTemporaryDir folder;
+        const auto edit = [&](TMemo& target) {
+            target.SetSelection(text.indexOf(line) + line.size(), 0);
+            TypeText(target, QStringLiteral("q"));
+            target.StartSaveText(folder.filePath(QStringLiteral("saved.cgi")));
+            QTRY_VERIFY_WITH_TIMEOUT(!target.IsSaving(), 10000);
+            target.SetSelection(50, 0);
+            TypeText(target, QStringLiteral("b"));
+            Type(target, Qt::Key_Z, Qt::ControlModifier);
+            Type(target, Qt::Key_Z, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(HasStyles(target), &target == styledAlready.get());
+            Type(target, Qt::Key_Y, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        };
+        edit(*memo);
+        edit(*styledAlready);
+        QVERIFY(HasStyles(*memo));
+        QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_CANREDO), 1);
+        for (const int key : {Qt::Key_Y, Qt::Key_Z, Qt::Key_Z, Qt::Key_Y, Qt::Key_Y}) {
+            QCOMPARE(memo->Text(), styledAlready->Text().chopped(tail.size()));
+            QCOMPARE(UndoState(*memo), UndoState(*styledAlready));
+            for (TMemo* target : {memo.get(), styledAlready.get()})
+                Type(*target, key, Qt::ControlModifier);
+        }
+        QCOMPARE(memo->Text(), styledAlready->Text().chopped(tail.size()));
+        QCOMPARE(UndoState(*memo), UndoState(*styledAlready));
     }
 
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,
