@@ -482,7 +482,7 @@ private slots:
             target.SetSelection(text.indexOf(line) + line.size(), 0);
             TypeText(target, QStringLiteral("q"));
             target.StartSaveText(folder.filePath(QStringLiteral("saved.cgi")));
-            QTRY_VERIFY_WITH_TIMEOUT(!target.IsSaving(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!target.SaveOperation().IsRunning(), 10000);
             target.SetSelection(50, 0);
             TypeText(target, QStringLiteral("b"));
             Type(target, Qt::Key_Z, Qt::ControlModifier);
