@@ -35,6 +35,7 @@ void TTextLoad::Run() {
     try {
         load();
     } catch (const std::bad_alloc&) {
+        // Memory ran out: told as a text past the capacity is, the same limit to the user.
         try {
             file_errors::ThrowTooLarge();
         } catch (...) {
@@ -156,7 +157,7 @@ void TTextLoad::makeDocument(qint64 wholeSize) {
     const qint64 size = wholeSize >= 0 ? wholeSize : m_knownSize >= 0 ? m_knownSize : estimate;
     m_styled = NeedsStyleBytes(static_cast<std::size_t>(size), m_longLines.Found());
     m_loader = m_makeLoader(static_cast<std::size_t>(reserve), m_styled);
-    if (m_loader == nullptr)
+    if (m_loader == nullptr) // no memory for the buffer
         file_errors::ThrowTooLarge();
 }
 
@@ -168,7 +169,7 @@ void TTextLoad::addToDocument(const char* bytes, std::size_t size) {
         const std::size_t step = std::min(size - done, kPieceSize);
         if (LoaderAddData(m_loader, bytes + done, static_cast<std::ptrdiff_t>(step)) !=
             QsciScintillaBase::SC_STATUS_OK)
-            file_errors::ThrowTooLarge();
+            file_errors::ThrowTooLarge(); // the buffer could not grow: memory, not the capacity
         m_documentBytes += static_cast<qint64>(step);
     }
 }

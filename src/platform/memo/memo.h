@@ -49,6 +49,9 @@ public:
     qsizetype TextLength() const;
     // Replaces the whole text, caret at the start, nothing to undo.
     void SetText(QByteArrayView text);
+    // The text split at each CR LF (a final one ends the last line), decoded by Qt and so lossy:
+    // each byte that is not UTF-8 becomes U+FFFD. Only the tests call it; the layout only writes
+    // `lines`.
     QStringList Lines() const;
     // Fills the editor from a line list: every line ends with CR LF; the caret stays at the start.
     void SetLines(const QStringList& lines);

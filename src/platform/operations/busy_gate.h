@@ -31,7 +31,9 @@ public:
     // Whether a command may run now.
     static bool MayRunCommand();
 
-    // Held by the running operation for as long as it lives; one at a time.
+    // Held by a running operation for as long as it lives. Holds are counted, not one at a time:
+    // the gate stays shut until the last has gone. Each hold's filter refuses its window's input
+    // and hands Escape there to its own `escape` (the newest hold's, should two share a window).
     class THold {
     public:
         // `window` is the busy window, `escape` what Escape in it does. `escape` may end the
