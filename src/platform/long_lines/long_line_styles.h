@@ -50,8 +50,10 @@ public:
     // Places in the position cache for each run of the longest line, before the quarter more
     // it is grown by: the cache looks for a run in two places only, and a run pushed out by
     // another would be measured again on every key. A place costs 16 bytes, used or not: each
-    // place per run costs two thirds of a byte per byte of the line.
-    static constexpr long kCacheRoomPerRun = 2;
+    // place per run costs two thirds of a byte per byte of the line. With two, the first keys
+    // after a load were slower (runs pushing each other out until they settle); with four, no
+    // faster than with this.
+    static constexpr double kCacheRoomPerRun = 2.5;
 
 private:
     void styleTo(long position);
