@@ -170,7 +170,7 @@ void TLongLineStyles::styleLongLine(long lineStart, long from, char style, long 
 }
 
 void TLongLineStyles::makeRoomInCache(std::size_t runs) {
-    const auto wanted = static_cast<long>(static_cast<double>(runs) * kCacheRoomPerRun);
+    const long wanted = static_cast<long>(runs) * kCacheRoomPerRun;
     // Grown with room to spare, since growing empties it. Scintilla looks a run up at its hash
     // modulo the size and at 37 times that: with a power of two, the hash's low bits alone
     // pick both places, and runs crowd each other out (keys on a 1 MiB line took three times

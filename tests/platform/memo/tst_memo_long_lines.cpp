@@ -359,7 +359,7 @@ private slots:
         const auto runs = static_cast<long>(platform::long_line_runs::StyleRuns(
             line.constData(), styles.size(), 0, 0, styles.data()));
         const long places = Sci(*memo, QsciScintillaBase::SCI_GETPOSITIONCACHE);
-        QVERIFY2(places >= 2 * runs && places <= 4 * runs,
+        QVERIFY2(places >= 2 * runs && places < 5 * runs,
                  qPrintable(QStringLiteral("%1 places for %2 runs").arg(places).arg(runs)));
         for (long divisor = 2; divisor * divisor <= places; ++divisor)
             QVERIFY2(places % divisor != 0, qPrintable(QStringLiteral("%1 places").arg(places)));
