@@ -51,9 +51,10 @@ public:
     // it is grown by: the cache looks for a run in two places only, and a run pushed out by
     // another is measured again on the next key. A place costs 16 bytes, used or not: each
     // place per run costs two thirds of a byte per byte of the line. Fewer places push more
-    // runs out as the line is first laid out, which the first key after a load pays for: on a
-    // 10 MB line 15-20 % more with three, 35-40 % with two and a half, than with four.
-    static constexpr long kCacheRoomPerRun = 3;
+    // runs out as the line is first laid out, which the first key after a load pays for: with
+    // three, 0.9 bytes per byte less, that key took 15-20 % longer on a 10 MB line and a few
+    // milliseconds more on a 1 MiB one.
+    static constexpr long kCacheRoomPerRun = 4;
 
 private:
     void styleTo(long position);

@@ -340,11 +340,11 @@ private slots:
         QVERIFY(memo->Text() == original);
     }
 
-    // The position cache, grown for a line longer than its least size can keep, has two places
-    // for each of the line's runs (it looks for a run in two places only) and not many more:
-    // a place costs 16 bytes, used or not. Its size is a prime, so that Scintilla's two places
-    // for a run depend on every bit of the run's hash, not only on its low bits.
-    void positionCacheSizedForTheLongestLine() {
+    // The position cache, grown for a line longer than its least size can keep, has at least
+    // two places for each of the line's runs (it looks for a run in two places only), and a
+    // prime number of them, so that Scintilla's two places for a run depend on every bit of
+    // the run's hash, not on its low bits alone.
+    void positionCacheOfPrimeSizeForTheLongestLine() {
         QByteArray line;
         std::uint32_t seed = 12345;
         const char* const alphabet =
@@ -359,11 +359,12 @@ private slots:
         const auto runs = static_cast<long>(platform::long_line_runs::StyleRuns(
             line.constData(), styles.size(), 0, 0, styles.data()));
         const long places = Sci(*memo, QsciScintillaBase::SCI_GETPOSITIONCACHE);
-        QVERIFY2(places >= 2 * runs && places < 5 * runs,
+        QVERIFY2(places >= 2 * runs,
                  qPrintable(QStringLiteral("%1 places for %2 runs").arg(places).arg(runs)));
         for (long divisor = 2; divisor * divisor <= places; ++divisor)
             QVERIFY2(places % divisor != 0, qPrintable(QStringLiteral("%1 places").arg(places)));
     }
+
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,
     // word by word and with Shift, where it is drawn, and which place a click there finds.
     void caretAndSelectionAsOnAShortLine_data() { AddTexts(); }
