@@ -173,8 +173,8 @@ void TLongLineStyles::makeRoomInCache(std::size_t runs) {
     const long wanted = static_cast<long>(runs) * kCacheRoomPerRun;
     // Grown with room to spare, since growing empties it. Scintilla looks a run up at its hash
     // modulo the size and at 37 times that: with a power of two, the hash's low bits alone
-    // pick both places, and runs crowd each other out (keys on a 1 MiB line took three times
-    // as long with 131072 places as with a prime near it); a prime size lets every bit count.
+    // pick both places, and runs crowd each other out (keys on a 1 MiB line took two to three
+    // times as long with 131072 places as with a prime near it); a prime lets every bit count.
     if (wanted > m_cachedRuns) {
         m_cachedRuns = PrimeFrom(wanted * 5 / 4);
         send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
