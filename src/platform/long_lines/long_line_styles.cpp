@@ -7,6 +7,22 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// The first prime from `size` on.
+long PrimeFrom(long size) {
+    const auto isPrime = [](long n) {
+        for (long divisor = 2; divisor * divisor <= n; ++divisor)
+            if (n % divisor == 0)
+                return false;
+        return n > 1;
+    };
+    while (!isPrime(size))
+        ++size;
+    return size;
+}
+
+} // namespace
 
 TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor, std::function<void()> needStyles)
     : QObject(editor), send(*editor), m_needStyles(std::move(needStyles)) {
@@ -155,9 +171,12 @@ void TLongLineStyles::styleLongLine(long lineStart, long from, char style, long 
 
 void TLongLineStyles::makeRoomInCache(std::size_t runs) {
     const long wanted = static_cast<long>(runs) * kCacheRoomPerRun;
-    // Grown with room to spare, since growing empties it.
+    // Grown with room to spare, since growing empties it. Scintilla looks a run up at its hash
+    // modulo the size and at 37 times that: with a power of two, the hash's low bits alone
+    // pick both places, and runs crowd each other out (keys on a 1 MiB line took two to three
+    // times as long with 131072 places as with a prime near it); a prime lets every bit count.
     if (wanted > m_cachedRuns) {
-        m_cachedRuns = wanted * 5 / 4;
+        m_cachedRuns = PrimeFrom(wanted * 5 / 4);
         send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
     }
 }

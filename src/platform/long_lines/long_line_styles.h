@@ -44,10 +44,16 @@ public:
     static bool HasStyles(long documentOptions) {
         return (documentOptions & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
     }
-    // The position cache holds this many runs at least (Scintilla's default is 1024).
-    static constexpr long kLeastCachedRuns = 16384;
-    // Places in the position cache for each run of the longest line: the cache looks for a run
-    // in two places only, and a run pushed out by another would be measured again on every key.
+    // The position cache holds this many runs at least (Scintilla's default is 1024); a prime,
+    // as every size it is given (see makeRoomInCache).
+    static constexpr long kLeastCachedRuns = 16381;
+    // Places in the position cache for each run of the longest line, before the quarter more
+    // it is grown by: the cache looks for a run in two places only, and a run pushed out by
+    // another is measured again on the next key. A place costs 16 bytes, used or not: each
+    // place per run costs two thirds of a byte per byte of the line. Fewer places push more
+    // runs out as the line is first laid out, which the first key after a load pays for: with
+    // three, 0.9 bytes per byte less, that key took 15-20 % longer on a 10 MB line and a few
+    // milliseconds more on a 1 MiB one.
     static constexpr long kCacheRoomPerRun = 4;
 
 private:

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -504,6 +505,31 @@ private slots:
         }
         QCOMPARE(memo->Text(), styledAlready->Text().chopped(tail.size()));
         QCOMPARE(UndoState(*memo), UndoState(*styledAlready));
+    }
+
+    // The position cache, grown for a line longer than its least size can keep, has at least
+    // two places for each of the line's runs (it looks for a run in two places only), and a
+    // prime number of them, so that Scintilla's two places for a run depend on every bit of
+    // the run's hash, not on its low bits alone.
+    void positionCacheOfPrimeSizeForTheLongestLine() {
+        QByteArray line;
+        std::uint32_t seed = 12345;
+        const char* const alphabet =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        while (line.size() < (qsizetype{512} << 10)) {
+            seed = seed * 1664525u + 1013904223u;
+            line += alphabet[seed >> 26];
+        }
+        auto memo = ShownMemo("short\r\n" + line + "\r\n");
+        QVERIFY(memo);
+        std::vector<char> styles(static_cast<std::size_t>(line.size()));
+        const auto runs = static_cast<long>(platform::long_line_runs::StyleRuns(
+            line.constData(), styles.size(), 0, 0, styles.data()));
+        const long places = Sci(*memo, QsciScintillaBase::SCI_GETPOSITIONCACHE);
+        QVERIFY2(places >= 2 * runs,
+                 qPrintable(QStringLiteral("%1 places for %2 runs").arg(places).arg(runs)));
+        for (long divisor = 2; divisor * divisor <= places; ++divisor)
+            QVERIFY2(places % divisor != 0, qPrintable(QStringLiteral("%1 places").arg(places)));
     }
 
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,
