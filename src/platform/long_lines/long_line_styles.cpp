@@ -10,7 +10,6 @@ namespace platform {
 
 TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor, std::function<void()> needStyles)
     : QObject(editor), send(*editor), m_needStyles(std::move(needStyles)) {
-    send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
     connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { styleTo(position); });
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -155,9 +154,12 @@ void TLongLineStyles::styleLongLine(long lineStart, long from, char style, long 
 
 void TLongLineStyles::makeRoomInCache(std::size_t runs) {
     const long wanted = static_cast<long>(runs) * kCacheRoomPerRun;
-    // Grown with room to spare, since growing empties it.
-    if (wanted > m_cachedRuns) {
-        m_cachedRuns = wanted * 5 / 4;
+    // Made large with the first long line: until then Scintilla's own size serves, and the
+    // larger table (16 bytes a place, all of it written when made) would only weigh on every
+    // start. Grown with room to spare, since growing empties it.
+    const long size = wanted > kLeastCachedRuns ? wanted * 5 / 4 : kLeastCachedRuns;
+    if (size > m_cachedRuns) {
+        m_cachedRuns = size;
         send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
     }
 }

@@ -44,7 +44,8 @@ public:
     static bool HasStyles(long documentOptions) {
         return (documentOptions & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
     }
-    // The position cache holds this many runs at least (Scintilla's default is 1024).
+    // The position cache holds this many runs at least once the text has had a long line
+    // (Scintilla's default, until then, is 1024).
     static constexpr long kLeastCachedRuns = 16384;
     // Places in the position cache for each run of the longest line: the cache looks for a run
     // in two places only, and a run pushed out by another would be measured again on every key.
@@ -68,7 +69,8 @@ private:
     std::function<void()> m_needStyles;
     bool m_stylesAsked = false;
     std::vector<char> m_styles;
-    long m_cachedRuns = kLeastCachedRuns;
+    // The position cache's size once a long line has been styled; 0 until then.
+    long m_cachedRuns = 0;
 };
 
 } // namespace platform
