@@ -9,6 +9,8 @@
 #include "platform/shell/menu_forwarding.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <csignal>
 #include <cstdio>
@@ -38,11 +40,14 @@ int answerWithoutWindows(const app::CommandLine& commandLine) {
     return -1;
 }
 
-// The installed theme icon, or the one built in when no theme has it.
+// The installed theme icon, or the one built in when no theme has it. The built-in images are
+// kept as decoded: the window system is sent them unpremultiplied, so a premultiplied copy would
+// only cost another 256 KiB, and a third while the window's icon is handed over.
 QIcon applicationIcon() {
     QIcon builtIn;
-    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-48.png"));
-    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-256.png"));
+    for (const QString& file : {QStringLiteral(":/icons/cgi-editor-48.png"),
+                                QStringLiteral(":/icons/cgi-editor-256.png")})
+        builtIn.addPixmap(QPixmap::fromImage(QImage(file), Qt::NoFormatConversion));
     return QIcon::fromTheme(QStringLiteral("cgi-editor"), builtIn);
 }
 
