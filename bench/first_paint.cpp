@@ -6,7 +6,8 @@
 //
 // Prints "RESULT ms" (exec to the centre of the first window painted), "RESULT mapped_ms",
 // "RESULT quiet_ms" (exec to the last moment any thread of the program ran, once it has then run
-// for none of QUIET_MS) and "RESULT rss_kib" (its peak resident memory then: the start's).
+// for none of QUIET_MS), "RESULT rss_kib" (its peak resident memory then: the start's) and
+// "RESULT resident_kib" (what is still resident then, without what the start used and gave back).
 // Processor time comes from every thread's /proc schedstat, in nanoseconds, read each
 // millisecond, so quiet is known to a millisecond or two.
 //
@@ -72,16 +73,18 @@ long long RunNanoseconds(pid_t process) {
     return total;
 }
 
-// The process's peak resident memory so far (VmHWM), in KiB.
-long PeakResidentKib(pid_t process) {
+// One of the process's memory figures from its status (VmHWM: the peak resident memory so far;
+// VmRSS: what is resident now), in KiB.
+long StatusKib(pid_t process, const char* field) {
     FILE* status = std::fopen(("/proc/" + std::to_string(process) + "/status").c_str(), "r");
     if (!status)
         return -1;
     char line[256];
     long kib = -1;
     while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            kib = std::strtol(line + 6, nullptr, 10);
+        const std::size_t length = std::strlen(field);
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            kib = std::strtol(line + length + 1, nullptr, 10);
     }
     std::fclose(status);
     return kib;
@@ -167,10 +170,12 @@ int main(int argc, char** argv) {
     }
     double quiet = -1;
     long rss = -1;
+    long resident = -1;
     if (painted >= 0) {
         const char* quietMs = std::getenv("QUIET_MS");
         quiet = QuietSince(child, start, quietMs ? std::atof(quietMs) : 400);
-        rss = PeakResidentKib(child);
+        rss = StatusKib(child, "VmHWM");
+        resident = StatusKib(child, "VmRSS");
     }
     Stop(child);
     XCloseDisplay(display);
@@ -183,6 +188,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first_paint: %s did not go quiet\n", argv[1]);
         return 1;
     }
-    std::printf("RESULT quiet_ms %.3f\nRESULT rss_kib %ld\n", quiet, rss);
+    std::printf("RESULT quiet_ms %.3f\nRESULT rss_kib %ld\nRESULT resident_kib %ld\n", quiet, rss,
+                resident);
     return 0;
 }

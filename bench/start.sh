@@ -8,8 +8,9 @@
 #   bench/start.sh BUILD [RUNS] [PROGRAM...]      default: 10 runs
 #
 # Prints one Markdown table: exec to the first window mapped and painted, exec to quiet (no
-# thread of the program ran for QUIET_MS, default 400) and the peak RSS once quiet; median, min
-# and max of each, and the medians' ratio to both bare windows (RSS: the difference in MiB).
+# thread of the program ran for QUIET_MS, default 400), the peak RSS by then and the RSS then;
+# median, min and max of each, and the medians' ratio to both bare windows (RSS: the difference
+# in MiB).
 set -euo pipefail
 build=$(cd "${1:?usage: start.sh BUILD [RUNS] [PROGRAM...]}" && pwd)
 runs=${2:-10}
@@ -52,15 +53,16 @@ echo
 echo "| program | figure | median | min | max | against bare main window | against bare window |"
 echo "|---|---|---|---|---|---|---|"
 for i in "${!programs[@]}"; do
-    for figure in ms quiet_ms rss_kib; do
+    for figure in ms quiet_ms rss_kib resident_kib; do
         read -r -a s <<<"$(stats "$i" "$figure")"
         read -r -a m <<<"$(stats "$main_window" "$figure")"
         read -r -a b <<<"$(stats "$bare" "$figure")"
-        kind=$([ "$figure" = rss_kib ] && echo rss || echo time)
+        kind=$([ "${figure%_kib}" != "$figure" ] && echo rss || echo time)
         case $figure in
         ms) label="to mapped and painted, ms" ;;
         quiet_ms) label="to quiet, ms" ;;
-        rss_kib) label="RSS at start, KiB" ;;
+        rss_kib) label="RSS at start (peak), KiB" ;;
+        resident_kib) label="RSS once quiet, KiB" ;;
         esac
         echo "| ${programs[$i]#"$build/"} | $label | ${s[0]} | ${s[1]} | ${s[2]} |" \
             "$(compare "${s[0]}" "${m[0]}" "$kind") | $(compare "${s[0]}" "${b[0]}" "$kind") |"
