@@ -7,8 +7,6 @@
 #include "platform/shell/application.h"
 
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <QStyleFactory>
 #include <csignal>
 #include <cstdio>
@@ -38,14 +36,11 @@ int answerWithoutWindows(const app::CommandLine& commandLine) {
     return -1;
 }
 
-// The installed theme icon, or the one built in when no theme has it. The built-in images are
-// kept as decoded: the window system is sent them unpremultiplied, so a premultiplied copy would
-// only cost another 256 KiB, and a third while the window's icon is handed over.
+// The installed theme icon, or the one built in when no theme has it.
 QIcon applicationIcon() {
     QIcon builtIn;
-    for (const QString& file : {QStringLiteral(":/icons/cgi-editor-48.png"),
-                                QStringLiteral(":/icons/cgi-editor-256.png")})
-        builtIn.addPixmap(QPixmap::fromImage(QImage(file), Qt::NoFormatConversion));
+    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-48.png"));
+    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-256.png"));
     return QIcon::fromTheme(QStringLiteral("cgi-editor"), builtIn);
 }
 
