@@ -108,8 +108,7 @@ private:
         switch (command) {
         case Command::AltFThenSInTheAboutBox: {
             activate(aboutBox);
-            QTest::keyClick(child<QPushButton>(aboutBox, "BitBtn1"), Qt::Key_F,
-                            Qt::AltModifier);
+            QTest::keyClick(child<QPushButton>(aboutBox, "BitBtn1"), Qt::Key_F, Qt::AltModifier);
             auto* file = child<QMenu>("File1");
             if (QTest::qWaitFor([file] { return file->isVisible(); }, kMenuWaitMs))
                 QTest::keyClick(file, Qt::Key_S);
