@@ -57,6 +57,7 @@ QByteArrayView bytes(std::string_view text) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     platform::RegisterFontSubstitutes();
+    platform::ApplyFontHeightWhenSet(this);
     ui->setupUi(this);
     platform::ApplyStoredFontHeights(this);
     new platform::TAccessKeys(this);
