@@ -6,7 +6,9 @@
 //
 // Prints "RESULT ms" (exec to the centre of the first window painted), "RESULT mapped_ms",
 // "RESULT quiet_ms" (exec to the last moment any thread of the program ran, once it has then run
-// for none of QUIET_MS), "RESULT rss_kib" (its peak resident memory then: the start's) and
+// for none of QUIET_MS), "RESULT cpu_ms" (the processor time all its threads used by then, less
+// swayed by other work on the machine than the wall-clock figures), "RESULT rss_kib" (its peak
+// resident memory then: the start's) and
 // "RESULT resident_kib" (what is still resident then, without what the start used and gave back).
 // Processor time comes from every thread's /proc schedstat, in nanoseconds, read each
 // millisecond, so quiet is known to a millisecond or two.
@@ -171,9 +173,11 @@ int main(int argc, char** argv) {
     double quiet = -1;
     long rss = -1;
     long resident = -1;
+    long long ran = -1;
     if (painted >= 0) {
         const char* quietMs = std::getenv("QUIET_MS");
         quiet = QuietSince(child, start, quietMs ? std::atof(quietMs) : 400);
+        ran = RunNanoseconds(child);
         rss = StatusKib(child, "VmHWM");
         resident = StatusKib(child, "VmRSS");
     }
@@ -188,7 +192,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first_paint: %s did not go quiet\n", argv[1]);
         return 1;
     }
-    std::printf("RESULT quiet_ms %.3f\nRESULT rss_kib %ld\nRESULT resident_kib %ld\n", quiet, rss,
-                resident);
+    std::printf("RESULT quiet_ms %.3f\nRESULT cpu_ms %.3f\nRESULT rss_kib %ld\n"
+                "RESULT resident_kib %ld\n",
+                quiet, static_cast<double>(ran) / 1e6, rss, resident);
     return 0;
 }

@@ -8,7 +8,8 @@
 #   bench/start.sh BUILD [RUNS] [PROGRAM...]      default: 10 runs
 #
 # Prints one Markdown table: exec to the first window mapped and painted, exec to quiet (no
-# thread of the program ran for QUIET_MS, default 400), the peak RSS by then and the RSS then;
+# thread of the program ran for QUIET_MS, default 400), the processor time of all its threads by
+# then, the peak RSS by then and the RSS then;
 # median, min and max of each, and the medians' ratio to both bare windows (RSS: the difference
 # in MiB).
 set -euo pipefail
@@ -53,7 +54,7 @@ echo
 echo "| program | figure | median | min | max | against bare main window | against bare window |"
 echo "|---|---|---|---|---|---|---|"
 for i in "${!programs[@]}"; do
-    for figure in ms quiet_ms rss_kib resident_kib; do
+    for figure in ms quiet_ms cpu_ms rss_kib resident_kib; do
         read -r -a s <<<"$(stats "$i" "$figure")"
         read -r -a m <<<"$(stats "$main_window" "$figure")"
         read -r -a b <<<"$(stats "$bare" "$figure")"
@@ -61,6 +62,7 @@ for i in "${!programs[@]}"; do
         case $figure in
         ms) label="to mapped and painted, ms" ;;
         quiet_ms) label="to quiet, ms" ;;
+        cpu_ms) label="processor time to quiet, ms" ;;
         rss_kib) label="RSS at start (peak), KiB" ;;
         resident_kib) label="RSS once quiet, KiB" ;;
         esac
