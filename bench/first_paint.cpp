@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cold start, from exec to the first window mapped and painted, timed from outside the program
-// so that the editor and the bare floor window are measured the same way.
+// Cold start, from exec to the first window mapped and painted, and on to quiet, timed from
+// outside the program so that the editor and the bare floor windows are measured the same way.
 //
-//   first_paint PROGRAM [ARGS...]
+//   [QUIET_MS=400] first_paint PROGRAM [ARGS...]
+//
+// Prints "RESULT ms" (exec to the centre of the first window painted), "RESULT mapped_ms",
+// "RESULT quiet_ms" (exec to the last moment any thread of the program ran, once it has then run
+// for none of QUIET_MS), "RESULT cpu_ms" (the processor time all its threads used by then, less
+// swayed by other work on the machine than the wall-clock figures), "RESULT rss_kib" (its peak
+// resident memory then: the start's) and
+// "RESULT resident_kib" (what is still resident then, without what the start used and gave back).
+// Processor time comes from every thread's /proc schedstat, in nanoseconds, read each
+// millisecond, so quiet is known to a millisecond or two.
 //
 // Needs an X server with a black root window and no window manager (Xvfb -br): a window counts
 // as painted once the pixel at its centre is no longer black.
@@ -11,7 +20,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +52,65 @@ bool CentreIsPainted(Display* display, Window window) {
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
     return (pixel & 0xffffff) != 0;
+}
+
+// Nanoseconds every thread of the process has run so far; -1 once it is gone.
+long long RunNanoseconds(pid_t process) {
+    const std::string tasks = "/proc/" + std::to_string(process) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (!folder)
+        return -1;
+    long long total = 0;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        if (FILE* stat = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+            long long ran = 0;
+            if (std::fscanf(stat, "%lld", &ran) == 1)
+                total += ran;
+            std::fclose(stat);
+        }
+    }
+    closedir(folder);
+    return total;
+}
+
+// One of the process's memory figures from its status (VmHWM: the peak resident memory so far;
+// VmRSS: what is resident now), in KiB.
+long StatusKib(pid_t process, const char* field) {
+    FILE* status = std::fopen(("/proc/" + std::to_string(process) + "/status").c_str(), "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status)) {
+        const std::size_t length = std::strlen(field);
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            kib = std::strtol(line + length + 1, nullptr, 10);
+    }
+    std::fclose(status);
+    return kib;
+}
+
+// Watches the process until none of its threads has run for `quietMs`; returns when one last
+// did, in milliseconds since `start` (-1 if it ended or never went quiet within the limit).
+double QuietSince(pid_t process, Clock::time_point start, double quietMs) {
+    long long last = RunNanoseconds(process);
+    double lastBusy = MillisecondsSince(start);
+    while (MillisecondsSince(start) < 60000) {
+        usleep(1000);
+        const long long ran = RunNanoseconds(process);
+        if (ran < 0)
+            return -1;
+        const double now = MillisecondsSince(start);
+        if (ran != last) {
+            last = ran;
+            lastBusy = now;
+        } else if (now - lastBusy >= quietMs) {
+            return lastBusy;
+        }
+    }
+    return -1;
 }
 
 void Stop(pid_t child) {
@@ -98,6 +170,17 @@ int main(int argc, char** argv) {
         if (window)
             usleep(200);
     }
+    double quiet = -1;
+    long rss = -1;
+    long resident = -1;
+    long long ran = -1;
+    if (painted >= 0) {
+        const char* quietMs = std::getenv("QUIET_MS");
+        quiet = QuietSince(child, start, quietMs ? std::atof(quietMs) : 400);
+        ran = RunNanoseconds(child);
+        rss = StatusKib(child, "VmHWM");
+        resident = StatusKib(child, "VmRSS");
+    }
     Stop(child);
     XCloseDisplay(display);
     if (painted < 0) {
@@ -105,5 +188,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("RESULT ms %.3f\nRESULT mapped_ms %.3f\n", painted, mapped);
+    if (quiet < 0) {
+        std::fprintf(stderr, "first_paint: %s did not go quiet\n", argv[1]);
+        return 1;
+    }
+    std::printf("RESULT quiet_ms %.3f\nRESULT cpu_ms %.3f\nRESULT rss_kib %ld\n"
+                "RESULT resident_kib %ld\n",
+                quiet, static_cast<double>(ran) / 1e6, rss, resident);
     return 0;
 }

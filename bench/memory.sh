@@ -10,10 +10,9 @@
 #   window, per byte of text; and the RSS left once the load has ended, above the same;
 # - "command line": cgi-editor FILE from process start until quiet (open_from_start.sh), its peak
 #   RSS above an empty cgi-editor's, per byte of text; the same for Geany (geany -c DIR ... FILE).
-# Then the start: exec to the first mapped and painted window (first_paint), to quiet
-# (open_from_start.sh) and the RSS once quiet, for cgi-editor, bench/bare_window and
-# bench/bare_main_window (a main window with a menu bar and one QScintilla, the editor's kind of
-# window). Prints Markdown tables of medians.
+# Then the start (bench/start.sh): exec to the first mapped and painted window, to quiet and the
+# RSS then, for cgi-editor, bench/bare_main_window (a main window with a menu bar and one
+# QScintilla, the editor's kind of window) and bench/bare_window, in turn. Prints Markdown tables.
 set -euo pipefail
 build=$(cd "${1:?usage: memory.sh BUILD [RUNS] [SIZES_MIB...]}" && pwd)
 runs=${2:-3}
@@ -22,7 +21,7 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1 10 50 255)
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$build/bench
-for tool in editor_bench make_script first_paint bare_window; do
+for tool in editor_bench make_script first_paint bare_window bare_main_window; do
     [ -x "$bin/$tool" ] || { echo "missing $bin/$tool" >&2; exit 1; }
 done
 
@@ -80,37 +79,15 @@ for name in "${inputs[@]}"; do
     echo "| $name | $(median <"$work/open") | $(median <"$work/left") | $(median <"$work/line") | $geany_figure |"
 done
 
-echo
-echo "| start | cgi-editor | bare window | ratio | bare main window | ratio | Geany |"
-echo "|---|---|---|---|---|---|---|"
-for f in fp q r; do for p in e b m g; do : >"$work/$f-$p"; done; done
-for _ in $(seq "$runs"); do
-    "$bin/first_paint" "$build/cgi-editor" | value ms >>"$work/fp-e"
-    "$bin/first_paint" "$bin/bare_window" | value ms >>"$work/fp-b"
-    [ -x "$bin/bare_main_window" ] && "$bin/first_paint" "$bin/bare_main_window" | value ms >>"$work/fp-m"
-    out=$("$here/open_from_start.sh" "$build/cgi-editor")
-    value ms <<<"$out" >>"$work/q-e"; value rss_peak_kib <<<"$out" >>"$work/r-e"
-    out=$("$here/open_from_start.sh" "$bin/bare_window")
-    value ms <<<"$out" >>"$work/q-b"; value rss_peak_kib <<<"$out" >>"$work/r-b"
-    if [ -x "$bin/bare_main_window" ]; then
-        out=$("$here/open_from_start.sh" "$bin/bare_main_window")
-        value ms <<<"$out" >>"$work/q-m"; value rss_peak_kib <<<"$out" >>"$work/r-m"
-    fi
-    if [ "$have_geany" = 1 ]; then
+# The start, side by side with both bare windows (bench/start.sh), and Geany's from process start.
+"$here/start.sh" "$build" "$runs"
+if [ "$have_geany" = 1 ]; then
+    : >"$work/q-g"; : >"$work/r-g"
+    for _ in $(seq "$runs"); do
         out=$("$here/open_from_start.sh" "${geany_cmd[@]}")
         value ms <<<"$out" >>"$work/q-g"; value rss_peak_kib <<<"$out" >>"$work/r-g"
-    fi
-done
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-row() {
-    local e b m g
-    e=$(median <"$work/$2-e"); b=$(median <"$work/$2-b")
-    m=$([ -s "$work/$2-m" ] && median <"$work/$2-m" || echo -)
-    g=$([ "$have_geany" = 1 ] && [ -s "$work/$2-g" ] && median <"$work/$2-g" || echo -)
-    echo "| $1 | $e | $b | $(ratio "$e" "$b") | $m | $([ "$m" = - ] && echo - || ratio "$e" "$m") | $g |"
-}
-row "to mapped and painted, ms" fp
-row "to quiet, ms" q
-row "RSS at start (quiet), KiB" r
+    done
+    echo "Geany from process start: quiet $(median <"$work/q-g") ms, peak RSS $(median <"$work/r-g") KiB."
+fi
 echo
 echo "Runs: $runs. Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."

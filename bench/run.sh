@@ -33,7 +33,7 @@ while [ $# -gt 0 ]; do
 done
 build=$(cd "$build" && pwd)
 bin="$build/bench"
-for tool in make_script line_breaks_bench editor_bench editor_floor bare_window first_paint; do
+for tool in make_script line_breaks_bench editor_bench editor_floor bare_window bare_main_window first_paint; do
     [ -x "$bin/$tool" ] || { echo "missing $bin/$tool: build with -DCGI_EDITOR_BUILD_BENCH=ON" >&2; exit 1; }
 done
 [ -x "$build/cgi-editor" ] || { echo "missing $build/cgi-editor" >&2; exit 1; }
@@ -203,8 +203,11 @@ else
     row "open from process start, against Geany" "-" "" "" "" "" "<= 0.5" "" "geany not installed"
 fi
 
-# Cold start: exec to the first window mapped and painted.
-run_pair "cold start to first paint" 1.2 \
+# Cold start: exec to the first window mapped and painted, against a bare window of the editor's
+# kind and one of a QScintilla alone (bench/start.sh adds quiet and RSS).
+run_pair "cold start to first paint, against a bare main window" 1.1 \
+    "$bin/first_paint" "$build/cgi-editor" -- "$bin/first_paint" "$bin/bare_main_window"
+run_pair "cold start to first paint, against a bare QScintilla" 1.2 \
     "$bin/first_paint" "$build/cgi-editor" -- "$bin/first_paint" "$bin/bare_window"
 
 # The normalisation alone, bytes of input per second of processor time.

@@ -3,10 +3,8 @@
 #include "app/console_text.h"
 #include "app/qt_messages.h"
 #include "app/translations.h"
-#include "forms/about/about.h"
 #include "forms/main_form/main_form.h"
 #include "platform/shell/application.h"
-#include "platform/shell/menu_forwarding.h"
 
 #include <QIcon>
 #include <QStyleFactory>
@@ -106,14 +104,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("cgi-editor"));
 
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
     try {
+        // The About box is made when the question-mark button first asks for it.
         form1 = std::make_unique<TForm1>();
-        // The About box waits hidden until the question-mark button asks for it.
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
-        // It has no menu bar: Alt with a letter opens the main window's menu instead.
-        new platform::TMenuForwarding(form2.get(), form1.get());
     } catch (const std::exception& error) {
         platform::TApplication::ShowStartupFailure(error, &error);
         return 1;

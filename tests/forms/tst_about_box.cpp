@@ -18,14 +18,14 @@ class TestAboutBox : public test_support::MainFormFixture {
     Q_OBJECT
 
 private:
-    TBitBtn* okButton() const { return child<TBitBtn>(aboutBox.get(), "BitBtn1"); }
+    TBitBtn* okButton() const { return child<TBitBtn>(aboutBox, "BitBtn1"); }
 
     void pressAboutButton() { child<platform::TSpeedButton>("SpeedButton10")->click(); }
 
     // The About box shown and active, as after a click on the question-mark button.
     bool showAboutBox() {
         pressAboutButton();
-        return QTest::qWaitForWindowActive(aboutBox.get());
+        return QTest::qWaitForWindowActive(aboutBox);
     }
 
 private slots:
@@ -56,13 +56,11 @@ private slots:
     }
 
     void labelsSpellTheProgramNameAndShowTheirWholeText() {
-        auto text = [this](const char* name) {
-            return child<TLabel>(aboutBox.get(), name)->text();
-        };
+        auto text = [this](const char* name) { return child<TLabel>(aboutBox, name)->text(); };
         QCOMPARE(text("Label3") + u' ' + text("Label1") + u' ' + text("Label2"),
                  QStringLiteral("Zindle's CGI Editor"));
         for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
-            const TLabel* label = child<TLabel>(aboutBox.get(), name);
+            const TLabel* label = child<TLabel>(aboutBox, name);
             const QRect inked = label->fontMetrics().boundingRect(label->text());
             QVERIFY2(inked.width() <= label->width() &&
                          label->fontMetrics().height() <= label->height(),
@@ -76,8 +74,8 @@ private slots:
     }
 
     void nameIsHeavyAndKeepsItsColoursWhenTheBoxIsInactive() {
-        const TLabel* cgi = child<TLabel>(aboutBox.get(), "Label1");
-        const TLabel* editor = child<TLabel>(aboutBox.get(), "Label2");
+        const TLabel* cgi = child<TLabel>(aboutBox, "Label1");
+        const TLabel* editor = child<TLabel>(aboutBox, "Label2");
         QCOMPARE(cgi->font().weight(), QFont::Black);
         QCOMPARE(editor->font().weight(), QFont::Black);
         QVERIFY(cgi->font().italic());
@@ -96,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
         pressAboutButton();
-        QVERIFY(QTest::qWaitForWindowActive(aboutBox.get()));
+        QVERIFY(QTest::qWaitForWindowActive(aboutBox));
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QCOMPARE(aboutBox->pos(), shownAt);
         QCOMPARE(QApplication::focusWidget(), okButton());
@@ -125,7 +123,7 @@ private slots:
         QVERIFY(showAboutBox());
         QTest::keyClick(okButton(), Qt::Key(key));
         QCOMPARE(aboutBox->isVisible(), !hides);
-        QCOMPARE(Form2, aboutBox.get());
+        QCOMPARE(Form2, aboutBox);
     }
 
     void firstShowIsCentredAndLaterShowsComeBackWhereItWasLeft() {
@@ -186,7 +184,7 @@ private slots:
         QVERIFY(showAboutBox());
         QTest::keyClick(okButton(), Qt::Key_Q, Qt::AltModifier);
         QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(QApplication::activeWindow(), aboutBox.get());
+        QCOMPARE(QApplication::activeWindow(), aboutBox);
         QVERIFY(aboutBox->isVisible());
     }
 

@@ -87,6 +87,32 @@ private slots:
         QTest::newRow("About box") << QStringLiteral("about");
     }
 
+    // The stored heights reach every control of the window, those made after the form's own was
+    // set as well as those that carry one of their own: the size is the nearest stored height.
+    void storedHeightsReachEveryControl_data() { captions_data(); }
+    void storedHeightsReachEveryControl() {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> form;
+        if (window == QLatin1String("main"))
+            form = std::make_unique<TForm1>();
+        else
+            form = std::make_unique<TForm2>();
+        QList<QWidget*> widgets = form->findChildren<QWidget*>();
+        widgets.prepend(form.get());
+        int checked = 0;
+        for (QWidget* widget : widgets) {
+            if (widget->window() != form.get())
+                continue; // a menu's popup is a window of its own, in the desktop's font
+            QVariant height;
+            for (const QWidget* at = widget; at && !height.isValid(); at = at->parentWidget())
+                height = at->property("fontHeight");
+            QVERIFY2(height.isValid(), qPrintable(widget->objectName()));
+            QCOMPARE(widget->font().pixelSize(), std::abs(height.toInt()));
+            ++checked;
+        }
+        QVERIFY(checked > 3);
+    }
+
     void captions() {
         QFETCH(QString, window);
         std::unique_ptr<QWidget> form;

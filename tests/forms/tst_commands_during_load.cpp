@@ -107,9 +107,8 @@ private:
     void give(Command command) {
         switch (command) {
         case Command::AltFThenSInTheAboutBox: {
-            activate(aboutBox.get());
-            QTest::keyClick(child<QPushButton>(aboutBox.get(), "BitBtn1"), Qt::Key_F,
-                            Qt::AltModifier);
+            activate(aboutBox);
+            QTest::keyClick(child<QPushButton>(aboutBox, "BitBtn1"), Qt::Key_F, Qt::AltModifier);
             auto* file = child<QMenu>("File1");
             if (QTest::qWaitFor([file] { return file->isVisible(); }, kMenuWaitMs))
                 QTest::keyClick(file, Qt::Key_S);
@@ -236,7 +235,7 @@ private:
         memo->SetSelection(0, 3);
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         child<platform::TSpeedButton>("SpeedButton10")->click();
-        QVERIFY(QTest::qWaitForWindowExposed(aboutBox.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(aboutBox));
         child<QAction>("Find1")->trigger();
         auto* find = child<platform::TFindDialog>("FindDialog1");
         QVERIFY(QTest::qWaitForWindowExposed(find));

@@ -9,7 +9,6 @@
 #include "forms/main_form/main_form.h"
 #include "platform/controls/buttons.h"
 #include "platform/memo/memo.h"
-#include "platform/shell/menu_forwarding.h"
 
 #include <QAction>
 #include <QObject>
@@ -22,7 +21,7 @@ class MainFormFixture : public QObject {
 protected:
     std::unique_ptr<TForm1> form;
     platform::TMemo* memo = nullptr;
-    std::unique_ptr<TForm2> aboutBox;
+    TForm2* aboutBox = nullptr;
 
     // The main window, built but not yet shown, as the program has it before its first show.
     void buildMainForm() {
@@ -30,13 +29,11 @@ protected:
         memo = child<platform::TMemo>("Memo1");
     }
 
-    // Start-up order: the main window, then the About box, hidden, with the main window's menus
-    // behind its Alt keys.
+    // The main window and its About box, made as the question-mark button first makes it, still
+    // hidden, with the main window's menus behind its Alt keys.
     void buildMainFormAndAboutBox() {
         buildMainForm();
-        aboutBox = std::make_unique<TForm2>();
-        Form2 = aboutBox.get();
-        new platform::TMenuForwarding(aboutBox.get(), form.get());
+        aboutBox = form->AboutBox();
     }
 
     // The main window shown and active, as the user first meets it; false when it never was.
@@ -46,9 +43,9 @@ protected:
         return QTest::qWaitForWindowActive(form.get());
     }
 
-    // The About box goes first, as at exit: it forwards its keys to the main window.
+    // The main window takes its About box with it, as at exit.
     void destroyForms() {
-        aboutBox.reset();
+        aboutBox = nullptr;
         form.reset();
         memo = nullptr;
     }

@@ -15,6 +15,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm2>()) {
     platform::RegisterFontSubstitutes();
+    platform::ApplyFontHeightWhenSet(this);
     ui->setupUi(this);
     platform::ApplyStoredFontHeights(this);
     // A fixed box with a title bar only: no system menu and no close, minimise or maximise button.

@@ -8,8 +8,9 @@ namespace Ui {
 class TForm2;
 }
 
-// The About box: the program's name, the credit lines and an OK button. It lives hidden from
-// start-up to exit; showing it again only brings it to the front where it was last left.
+// The About box: the program's name, the credit lines and an OK button. Made when first shown,
+// it lives on hidden until exit; showing it again only brings it to the front where it was last
+// left.
 class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget* parent = nullptr);
@@ -23,5 +24,6 @@ private:
     std::unique_ptr<Ui::TForm2> ui;
 };
 
-// The one About box, created at start-up after the main window and kept until exit.
+// The one About box, made by the main window when first asked for (TForm1::AboutBox) and kept
+// until exit.
 extern TForm2* Form2;

@@ -17,6 +17,7 @@
 #include "platform/shell/bind.h"
 #include "platform/shell/file_drops.h"
 #include "platform/shell/leftover_files.h"
+#include "platform/shell/menu_forwarding.h"
 #include "platform/shell/show_message.h"
 #include "platform/shell/window_placement.h"
 #include "ui_main_form.h"
@@ -59,6 +60,7 @@ QByteArrayView bytes(std::string_view text) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     platform::RegisterFontSubstitutes();
+    platform::ApplyFontHeightWhenSet(this);
     ui->setupUi(this);
     platform::ApplyStoredFontHeights(this);
     new platform::TAccessKeys(this);
@@ -308,9 +310,19 @@ void TForm1::SpeedButton11Click(QObject*) {
 }
 
 void TForm1::SpeedButton10Click(QObject*) {
-    Form2->showNormal();
+    AboutBox()->showNormal();
     Form2->raise();
     Form2->activateWindow();
+}
+
+TForm2* TForm1::AboutBox() {
+    if (!m_aboutBox) {
+        m_aboutBox = std::make_unique<TForm2>();
+        Form2 = m_aboutBox.get();
+        // It has no menu bar: Alt with a letter opens this window's menu instead.
+        new platform::TMenuForwarding(Form2, this);
+    }
+    return m_aboutBox.get();
 }
 
 // ---- Templates -------------------------------------------------------------------------------

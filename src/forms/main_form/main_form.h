@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class TForm2;
 namespace Ui {
 class TForm1;
 }
@@ -81,6 +82,10 @@ public:
 
     // About box
     void SpeedButton10Click(QObject* Sender);
+    // The one About box (Form2), made the first time it is asked for and kept until the window
+    // goes: the start need not build a window it may never show. Its Alt keys open this
+    // window's menus.
+    TForm2* AboutBox();
 
 protected:
     // Closing during a save waits until the file on disk is whole: the save stops where it may
@@ -101,6 +106,7 @@ private:
     void showLoadedFile(qsizetype line);
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<TForm2> m_aboutBox;
     platform::TOpenDialog* OpenDialog1 = nullptr;
     platform::TSaveDialog* SaveDialog1 = nullptr;
     platform::TLazyFindDialog* FindDialog1 = nullptr;

@@ -1,11 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/fonts.h"
 
+#include <QByteArray>
+#include <QEvent>
 #include <QFont>
 #include <QVariant>
 #include <QWidget>
 
 namespace platform {
+namespace {
+
+constexpr char kFontHeight[] = "fontHeight";
+
+void applyStoredHeight(QWidget* widget) {
+    const QVariant height = widget->property(kFontHeight);
+    if (!height.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(std::abs(height.toInt()));
+    widget->setFont(font);
+}
+
+// Watches a form for its stored height to be set, applies it, and goes.
+class TFontHeightWatch : public QObject {
+public:
+    explicit TFontHeightWatch(QWidget* form) : QObject(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kFontHeight) {
+            watched->removeEventFilter(this);
+            applyStoredHeight(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void RegisterFontSubstitutes() {
     // Metric-compatible faces first, so captions fit the controls they were laid out for.
@@ -20,14 +53,12 @@ void RegisterFontSubstitutes() {
 void ApplyStoredFontHeights(QWidget* root) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
-    for (QWidget* widget : widgets) {
-        const QVariant height = widget->property("fontHeight");
-        if (!height.isValid())
-            continue;
-        QFont font = widget->font();
-        font.setPixelSize(std::abs(height.toInt()));
-        widget->setFont(font);
-    }
+    for (QWidget* widget : widgets)
+        applyStoredHeight(widget);
+}
+
+void ApplyFontHeightWhenSet(QWidget* form) {
+    new TFontHeightWatch(form);
 }
 
 } // namespace platform

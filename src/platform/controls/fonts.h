@@ -13,4 +13,10 @@ void RegisterFontSubstitutes();
 // height in pixels without internal leading, a positive one the cell height.
 void ApplyStoredFontHeights(QWidget* root);
 
+// Applies the form's own stored height the moment its layout code sets it, which is before the
+// controls are made: they are then made in the face at its size, rather than all being told of
+// a new font once made. Call before the layout code runs; ApplyStoredFontHeights afterwards
+// still sees to the controls that carry a height of their own.
+void ApplyFontHeightWhenSet(QWidget* form);
+
 } // namespace platform

@@ -19,11 +19,13 @@ class ILoader;
 namespace platform {
 
 // Free space left in the editor's buffer after a whole text of `bytes` is set or loaded: a full
-// buffer would be copied whole, page by page, on the first key typed. An eighth of a small text,
-// up to 1 MiB: a document with styles leaves as much room again for them, which for a text of
-// one long line would otherwise cost more than the text.
+// buffer would be copied whole, page by page, on the first key typed. An eighth of the text, at
+// least a page (copying a small text costs nothing; the window's first text of a few bytes
+// would otherwise hold 64 KiB twice over) and at most 1 MiB: a document with styles leaves as
+// much room again for them, which for a text of one long line would otherwise cost more than
+// the text.
 constexpr qint64 RoomToType(qint64 bytes) {
-    constexpr qint64 kLeast = qint64{64} << 10;
+    constexpr qint64 kLeast = qint64{4} << 10;
     constexpr qint64 kMost = qint64{1} << 20;
     return bytes / 8 < kLeast ? kLeast : bytes / 8 > kMost ? kMost : bytes / 8;
 }

@@ -26,7 +26,6 @@ long PrimeFrom(long size) {
 
 TLongLineStyles::TLongLineStyles(QsciScintillaBase* editor, std::function<void()> needStyles)
     : QObject(editor), send(*editor), m_needStyles(std::move(needStyles)) {
-    send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
     connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this,
             [this](int position) { styleTo(position); });
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -171,12 +170,15 @@ void TLongLineStyles::styleLongLine(long lineStart, long from, char style, long 
 
 void TLongLineStyles::makeRoomInCache(std::size_t runs) {
     const long wanted = static_cast<long>(runs) * kCacheRoomPerRun;
-    // Grown with room to spare, since growing empties it. Scintilla looks a run up at its hash
-    // modulo the size and at 37 times that: with a power of two, the hash's low bits alone
+    // Made large with the first long line: until then Scintilla's own size serves, and the
+    // larger table (16 bytes a place, all of it written when made) would only weigh on every
+    // start. Grown with room to spare, since growing empties it. Scintilla looks a run up at its
+    // hash modulo the size and at 37 times that: with a power of two, the hash's low bits alone
     // pick both places, and runs crowd each other out (keys on a 1 MiB line took two to three
     // times as long with 131072 places as with a prime near it); a prime lets every bit count.
-    if (wanted > m_cachedRuns) {
-        m_cachedRuns = PrimeFrom(wanted * 5 / 4);
+    const long size = wanted > kLeastCachedRuns ? PrimeFrom(wanted * 5 / 4) : kLeastCachedRuns;
+    if (size > m_cachedRuns) {
+        m_cachedRuns = size;
         send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
     }
 }

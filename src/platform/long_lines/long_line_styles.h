@@ -44,8 +44,9 @@ public:
     static bool HasStyles(long documentOptions) {
         return (documentOptions & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE) == 0;
     }
-    // The position cache holds this many runs at least (Scintilla's default is 1024); a prime,
-    // as every size it is given (see makeRoomInCache).
+    // The position cache holds this many runs at least once the text has had a long line
+    // (Scintilla's default, until then, is 1024); a prime, as every size it is given (see
+    // makeRoomInCache).
     static constexpr long kLeastCachedRuns = 16381;
     // Places in the position cache for each run of the longest line, before the quarter more
     // it is grown by: the cache looks for a run in two places only, and a run pushed out by
@@ -74,7 +75,8 @@ private:
     std::function<void()> m_needStyles;
     bool m_stylesAsked = false;
     std::vector<char> m_styles;
-    long m_cachedRuns = kLeastCachedRuns;
+    // The position cache's size once a long line has been styled; 0 until then.
+    long m_cachedRuns = 0;
 };
 
 } // namespace platform

@@ -152,6 +152,10 @@ bool TMemo::event(QEvent* event) {
 bool TMemo::viewportEvent(QEvent* event) {
     // A drop changes the text from here; a paint must show every change complete.
     m_changes.AnnouncePending();
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        widenToLinesOnScreen();
+    }
     // Mouse events and drops reach the program here: a failure is reported, never let escape.
     // The middle button's paste is a command, refused while an operation runs.
     const bool handled = userEdit([&] {
@@ -160,6 +164,22 @@ bool TMemo::viewportEvent(QEvent* event) {
     });
     m_changes.AnnouncePending();
     return handled;
+}
+
+void TMemo::widenToLinesOnScreen() {
+    // A paint that finds a line wider than the scroll width widens it and has Scintilla wake
+    // 50 ms later to resize the scroll bar. For the first picture the width is given here, as
+    // the same laid-out widths, so that the window is done once it has painted.
+    const long first = sci(SCI_GETFIRSTVISIBLELINE);
+    const long last = std::min(first + sci(SCI_LINESONSCREEN) + 1, sci(SCI_GETLINECOUNT));
+    long widest = sci(SCI_GETSCROLLWIDTH);
+    for (long line = first; line < last; ++line) {
+        const long start = sci(SCI_POSITIONFROMLINE, static_cast<std::uintptr_t>(line));
+        const long end = sci(SCI_GETLINEENDPOSITION, static_cast<std::uintptr_t>(line));
+        widest = std::max(widest, sci(SCI_POINTXFROMPOSITION, 0, end) -
+                                      sci(SCI_POINTXFROMPOSITION, 0, start));
+    }
+    sci(SCI_SETSCROLLWIDTH, static_cast<std::uintptr_t>(widest));
 }
 
 bool TMemo::focusNextPrevChild(bool next) {

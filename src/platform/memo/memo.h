@@ -206,6 +206,8 @@ private:
     // Delete with nothing selected: one character after the caret; false when Scintilla should
     // handle the key (a selection, or the end of the text).
     bool deletedCharacterAhead();
+    // Before the first paint: the scroll width of the widest line that paint will show.
+    void widenToLinesOnScreen();
     // Runs an event from the user (a key, a drop), with what it types checked against the
     // capacity and any failure reported rather than let escape into Qt.
     bool userEdit(const std::function<bool()>& edit);
@@ -217,6 +219,7 @@ private:
     bool m_fontColorChosen = false;
     qsizetype m_capacity = kMemoCapacity;
     bool m_userEditing = false;
+    bool m_painted = false;
 
     // The parts, each keeping its own state and hearing Scintilla's notices for itself. They
     // hear them in the order they are declared, before any listener outside: the selection is

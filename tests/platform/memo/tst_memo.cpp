@@ -136,6 +136,37 @@ private slots:
         }
     }
 
+    void firstPaintLeavesTheScrollBarAsScintillaWidensIt() {
+        // GIVEN a new editor whose screen shows a line wider than itself, with a wider one below
+        QWidget fresh;
+        fresh.resize(300, 200);
+        auto* shown = new TMemo(&fresh);
+        shown->setGeometry(0, 0, 300, 200);
+        QStringList lines{QStringLiteral("short"), QString(200, QLatin1Char('x'))};
+        for (int i = 0; i < 100; ++i)
+            lines << QStringLiteral("print %1;").arg(i);
+        lines << QString(400, QLatin1Char('y'));
+        shown->SetLines(lines);
+        // WHEN it is first painted
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        // THEN the scroll bar already reaches the end of the widest line on screen, and no later
+        // widening changes it
+        QScrollBar* bar = shown->horizontalScrollBar();
+        const int reach = bar->maximum();
+        QVERIFY(reach > 0);
+        QTest::qWait(150);
+        QCOMPARE(bar->maximum(), reach);
+        // AND it is the reach Scintilla gives from the same paint: what it measured, all of the
+        // lines it painted and none below them, widened by its own timer from the narrowest width
+        const platform::TScintillaMessages sci{*shown};
+        sci(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+        shown->viewport()->repaint();
+        QTRY_COMPARE(bar->maximum(), reach);
+        QTest::qWait(150);
+        QCOMPARE(bar->maximum(), reach);
+    }
+
     void selectionSurvivesLosingTheFocus() {
         memo->SetText("one two");
         memo->SetSelection(4, 3);

@@ -5,6 +5,7 @@
 #include "platform/loading/text_load.h"
 #include "platform/long_lines/long_line_finder.h"
 #include "platform/long_lines/long_line_runs.h"
+#include "platform/long_lines/long_line_styles.h"
 #include "platform/memo/memo.h"
 #include "platform/scintilla/scintilla_messages.h"
 
@@ -236,6 +237,33 @@ private slots:
                          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32),
                      long(text.size()));
         }
+    }
+
+    // The position cache keeps the runs of the long lines shown, four places for each run of the
+    // longest and 16384 at least; a text without a long line leaves it at Scintilla's size.
+    void positionCacheIsSizedByTheLongestLineShown_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<long>("leastPlaces");
+        QTest::addColumn<long>("mostPlaces");
+        constexpr long kDefault = 1024;
+        constexpr long kLeast = platform::TLongLineStyles::kLeastCachedRuns;
+        constexpr qsizetype kHuge = 256 * 1024;
+        const long hugeRuns = long{kHuge} / long{platform::long_line_runs::kShortestRun} + 1;
+        QTest::newRow("short lines only") << ShortLines(64 * 1024) << kDefault << kDefault;
+        QTest::newRow("a long line") << Line(kLong) + "\r\n" << kLeast << kLeast;
+        QTest::newRow("a line needing more than the least") << Line(kHuge) + "\r\n"
+                                                            << 4 * hugeRuns << 5 * hugeRuns;
+    }
+    void positionCacheIsSizedByTheLongestLineShown() {
+        QFETCH(QByteArray, text);
+        QFETCH(long, leastPlaces);
+        QFETCH(long, mostPlaces);
+        auto memo = ShownMemo(text);
+        QVERIFY(memo);
+        Paint(*memo);
+        const long places = Sci(*memo, QsciScintillaBase::SCI_GETPOSITIONCACHE);
+        QVERIFY2(places >= leastPlaces && places <= mostPlaces,
+                 qPrintable(QString::number(places)));
     }
 
     // An edit that gives a text too large to carry style bytes without one its first long line
