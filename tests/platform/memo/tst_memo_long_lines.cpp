@@ -240,7 +240,8 @@ private slots:
     }
 
     // The position cache keeps the runs of the long lines shown, four places for each run of the
-    // longest and 16384 at least; a text without a long line leaves it at Scintilla's size.
+    // longest and a quarter more (the next prime from there) and kLeastCachedRuns at least; a
+    // text without a long line leaves it at Scintilla's size.
     void positionCacheIsSizedByTheLongestLineShown_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<long>("leastPlaces");
@@ -252,7 +253,7 @@ private slots:
         QTest::newRow("short lines only") << ShortLines(64 * 1024) << kDefault << kDefault;
         QTest::newRow("a long line") << Line(kLong) + "\r\n" << kLeast << kLeast;
         QTest::newRow("a line needing more than the least") << Line(kHuge) + "\r\n"
-                                                            << 4 * hugeRuns << 5 * hugeRuns;
+                                                            << 4 * hugeRuns << 5 * hugeRuns + 200;
     }
     void positionCacheIsSizedByTheLongestLineShown() {
         QFETCH(QByteArray, text);
