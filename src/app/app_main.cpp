@@ -38,12 +38,15 @@ int answerWithoutWindows(const app::CommandLine& commandLine) {
     return -1;
 }
 
-// The installed theme icon, or the one built in when no theme has it.
+// The program's own icon, the same images the package installs in the icon theme. It is not
+// looked up in the theme: that reads the theme's folders and index files, 2.7 ms and 0.7 MiB of
+// the start, for the same pixels; the desktop's launchers and task bars take the installed icon
+// from the desktop entry anyway.
 QIcon applicationIcon() {
-    QIcon builtIn;
-    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-48.png"));
-    builtIn.addFile(QStringLiteral(":/icons/cgi-editor-256.png"));
-    return QIcon::fromTheme(QStringLiteral("cgi-editor"), builtIn);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/cgi-editor-48.png"));
+    icon.addFile(QStringLiteral(":/icons/cgi-editor-256.png"));
+    return icon;
 }
 
 // In a Wayland session that also offers an X server (XWayland), the program runs as an X11 client:
@@ -111,8 +114,8 @@ int main(int argc, char** argv) {
         platform::TApplication::ShowStartupFailure(error, &error);
         return 1;
     }
-    // The icon is given once the window has painted: looking it up in the icon theme reads the
-    // theme's folders, a fifth of all the work of starting, and the window need not wait for it.
+    // The icon is given once the window has painted: decoding its images and handing them to the
+    // window system need not delay the window's first picture.
     const auto giveIcon = [] { QApplication::setWindowIcon(applicationIcon()); };
     if (file.isEmpty())
         return application.Run(form1.get(), giveIcon);
