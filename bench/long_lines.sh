@@ -12,9 +12,8 @@ set -euo pipefail
 build=${1:?usage: long_lines.sh BUILD [RUNS]}
 runs=${2:-3}
 bin=$build/bench
-for tool in editor_bench make_script; do
-    [ -x "$bin/$tool" ] || { echo "missing $bin/$tool" >&2; exit 1; }
-done
+source "$(dirname "$0")/need_tools.sh"
+bench_need_tools "$build" editor_bench make_script
 
 source "$(dirname "$0")/xvfb.sh"
 bench_start_xvfb cgi-editor-long

@@ -21,9 +21,8 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1 10 50 255)
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$build/bench
-for tool in editor_bench make_script first_paint bare_window bare_main_window; do
-    [ -x "$bin/$tool" ] || { echo "missing $bin/$tool" >&2; exit 1; }
-done
+source "$(dirname "$0")/need_tools.sh"
+bench_need_tools "$build" editor_bench make_script first_paint bare_window bare_main_window
 
 source "$(dirname "$0")/xvfb.sh"
 bench_start_xvfb cgi-editor-memory

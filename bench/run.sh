@@ -33,9 +33,8 @@ while [ $# -gt 0 ]; do
 done
 build=$(cd "$build" && pwd)
 bin="$build/bench"
-for tool in make_script line_breaks_bench editor_bench editor_floor bare_window bare_main_window first_paint; do
-    [ -x "$bin/$tool" ] || { echo "missing $bin/$tool: build with -DCGI_EDITOR_BUILD_BENCH=ON" >&2; exit 1; }
-done
+source "$(dirname "$0")/need_tools.sh"
+bench_need_tools "$build" make_script line_breaks_bench editor_bench editor_floor bare_window bare_main_window first_paint
 [ -x "$build/cgi-editor" ] || { echo "missing $build/cgi-editor" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
 

@@ -17,9 +17,8 @@ build=$(cd "${1:?usage: start.sh BUILD [RUNS] [PROGRAM...]}" && pwd)
 runs=${2:-10}
 shift $(($# >= 2 ? 2 : 1))
 bin=$build/bench
-for tool in first_paint bare_window bare_main_window; do
-    [ -x "$bin/$tool" ] || { echo "missing $bin/$tool: build with -DCGI_EDITOR_BUILD_BENCH=ON" >&2; exit 1; }
-done
+source "$(dirname "$0")/need_tools.sh"
+bench_need_tools "$build" first_paint bare_window bare_main_window
 programs=("$build/cgi-editor" "$@" "$bin/bare_main_window" "$bin/bare_window")
 
 source "$(dirname "$0")/xvfb.sh"

@@ -17,9 +17,8 @@ mib=${2:-100}
 runs=${3:-3}
 cases=${4:-0-together 1000-together 1000-spread}
 bin=$build/bench
-for tool in editor_bench make_script; do
-    [ -x "$bin/$tool" ] || { echo "missing $bin/$tool" >&2; exit 1; }
-done
+source "$(dirname "$0")/need_tools.sh"
+bench_need_tools "$build" editor_bench make_script
 
 source "$(dirname "$0")/xvfb.sh"
 bench_start_xvfb cgi-editor-carry
