@@ -2,6 +2,7 @@
 #include "platform/controls/align_panel.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QVariant>
 #include <algorithm>
 
@@ -18,7 +19,13 @@ QList<QWidget*> controlsOf(const QWidget* parent) {
 
 } // namespace
 
-TAlignPanel::TAlignPanel(QWidget* parent) : QWidget(parent) {}
+TAlignPanel::TAlignPanel(QWidget* parent) : QWidget(parent) {
+    // Qt chose the font while this was still a plain QWidget; an empty font chooses it again,
+    // now with the face the application keeps for client areas (fonts.cpp), and sets none of
+    // its own: once placed in its form, the area still takes the form's font.
+    if (parent == nullptr)
+        setFont(QFont());
+}
 
 QSize TAlignPanel::minimumSizeHint() const {
     int right = 0;

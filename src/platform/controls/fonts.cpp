@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls/fonts.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QFont>
@@ -31,7 +32,12 @@ protected:
         if (event->type() == QEvent::DynamicPropertyChange &&
             static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kFontHeight) {
             watched->removeEventFilter(this);
-            applyStoredHeight(static_cast<QWidget*>(watched));
+            auto* form = static_cast<QWidget*>(watched);
+            applyStoredHeight(form);
+            // A client area the layout code makes before handing it to a scroll area has no
+            // parent yet: without this it and every control in it would be made in the
+            // application's face, measured in it, and told of the form's once handed over.
+            QApplication::setFont(form->font(), "platform::TAlignPanel");
             deleteLater();
         }
         return QObject::eventFilter(watched, event);

@@ -16,7 +16,8 @@ void ApplyStoredFontHeights(QWidget* root);
 // Applies the form's own stored height the moment its layout code sets it, which is before the
 // controls are made: they are then made in the face at its size, rather than all being told of
 // a new font once made. Call before the layout code runs; ApplyStoredFontHeights afterwards
-// still sees to the controls that carry a height of their own.
+// still sees to the controls that carry a height of their own. A client area (TAlignPanel) made
+// without a parent, as for a scroll area, is made in that font too.
 void ApplyFontHeightWhenSet(QWidget* form);
 
 } // namespace platform

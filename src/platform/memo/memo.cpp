@@ -14,10 +14,13 @@
 
 namespace platform {
 
-TMemo::TMemo(QWidget* parent) : QsciScintillaBase(parent) {
+TMemo::TMemo(QWidget* parent)
+    : QsciScintillaBase(parent), m_fontColor(palette().color(QPalette::WindowText)) {
+    // The font first: the first message that measures (the new document's) loads the face each
+    // style names, and until then the default style names the application's face, not ours.
+    applyFont();
     configureEditing();
     configureLook();
-    applyFont();
     InstallMemoAccessibility(this);
 }
 
@@ -67,7 +70,6 @@ void TMemo::configureLook() {
     // of text are remembered (sized by the long-line styles), so a key re-measures only the runs
     // it changed.
     sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
-    m_fontColor = palette().color(QPalette::WindowText);
     applyPalette();
     keepScrollBarsShown();
     // The editor shows its selection only while it has the focus.
