@@ -66,6 +66,13 @@ QList<Caption> captionsOf(QWidget* window) {
     return captions;
 }
 
+// The form a case's row names: "main" or "about".
+std::unique_ptr<QWidget> makeForm(const QString& window) {
+    if (window == QLatin1String("main"))
+        return std::make_unique<TForm1>();
+    return std::make_unique<TForm2>();
+}
+
 } // namespace
 
 class TestCaptionsFit : public QObject {
@@ -92,11 +99,7 @@ private slots:
     void storedHeightsReachEveryControl_data() { captions_data(); }
     void storedHeightsReachEveryControl() {
         QFETCH(QString, window);
-        std::unique_ptr<QWidget> form;
-        if (window == QLatin1String("main"))
-            form = std::make_unique<TForm1>();
-        else
-            form = std::make_unique<TForm2>();
+        const std::unique_ptr<QWidget> form = makeForm(window);
         QList<QWidget*> widgets = form->findChildren<QWidget*>();
         widgets.prepend(form.get());
         int checked = 0;
@@ -115,11 +118,7 @@ private slots:
 
     void captions() {
         QFETCH(QString, window);
-        std::unique_ptr<QWidget> form;
-        if (window == QLatin1String("main"))
-            form = std::make_unique<TForm1>();
-        else
-            form = std::make_unique<TForm2>();
+        const std::unique_ptr<QWidget> form = makeForm(window);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const QList<Caption> captions = captionsOf(form.get());
