@@ -176,11 +176,10 @@ void TLongLineStyles::makeRoomInCache(std::size_t runs) {
     // hash modulo the size and at 37 times that: with a power of two, the hash's low bits alone
     // pick both places, and runs crowd each other out (keys on a 1 MiB line took two to three
     // times as long with 131072 places as with a prime near it); a prime lets every bit count.
-    const long size = wanted > kLeastCachedRuns ? PrimeFrom(wanted * 5 / 4) : kLeastCachedRuns;
-    if (size > m_cachedRuns) {
-        m_cachedRuns = size;
-        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
-    }
+    if (wanted <= m_cachedRuns)
+        return;
+    m_cachedRuns = wanted > kLeastCachedRuns ? PrimeFrom(wanted * 5 / 4) : kLeastCachedRuns;
+    send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(m_cachedRuns));
 }
 
 } // namespace platform

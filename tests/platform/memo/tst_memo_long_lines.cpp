@@ -559,6 +559,16 @@ private slots:
                  qPrintable(QStringLiteral("%1 places for %2 runs").arg(places).arg(runs)));
         for (long divisor = 2; divisor * divisor <= places; ++divisor)
             QVERIFY2(places % divisor != 0, qPrintable(QStringLiteral("%1 places").arg(places)));
+
+        // Typing that lengthens the line by a few runs finds the cache as it was: resizing it
+        // would empty it, and every run of the line would be measured again on that key.
+        Sci(*memo, QsciScintillaBase::SCI_GOTOPOS,
+            static_cast<unsigned long>(Sci(*memo, QsciScintillaBase::SCI_GETLINEENDPOSITION, 1)));
+        for (int key = 0; key < 12; ++key) {
+            TypeText(*memo, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+            Paint(*memo);
+            QCOMPARE(Sci(*memo, QsciScintillaBase::SCI_GETPOSITIONCACHE), places);
+        }
     }
 
     // Every place of the first copy of the piece: where the caret goes with the arrow keys,
