@@ -143,6 +143,10 @@ void ThrowTooLarge() {
     throw EOutOfResources(TooLargeText());
 }
 
+std::exception_ptr TooLargeError() {
+    return std::make_exception_ptr(EOutOfResources(TooLargeText()));
+}
+
 std::string TooLargeText() {
     return Translated(QT_TRANSLATE_NOOP("platform::file_errors", "Text exceeds memo capacity"));
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +59,8 @@ QString ShownBytes(QByteArrayView name);
 // The same for a name given as bytes, shown as ShownBytes shows it.
 [[noreturn]] void ThrowCannotOpenBytes(QByteArrayView name);
 [[noreturn]] void ThrowTooLarge();
+// The same failure held, for an operation that reports it once it has ended.
+std::exception_ptr TooLargeError();
 // The message of the text limit, in the user's language: also said when memory runs out.
 std::string TooLargeText();
 [[noreturn]] void ThrowCannotCreate(const QString& path);

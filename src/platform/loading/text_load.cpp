@@ -36,11 +36,7 @@ void TTextLoad::Run() {
         load();
     } catch (const std::bad_alloc&) {
         // Memory ran out: told as a text past the capacity is, the same limit to the user.
-        try {
-            file_errors::ThrowTooLarge();
-        } catch (...) {
-            m_error = std::current_exception();
-        }
+        m_error = file_errors::TooLargeError();
         finish(Outcome::Failed);
     } catch (...) {
         m_error = std::current_exception();

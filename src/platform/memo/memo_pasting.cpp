@@ -14,15 +14,6 @@ namespace {
 
 using ReadOutcome = TForeignTextRead::Outcome;
 
-// The capacity's error, which a text that would not fit is refused with.
-std::exception_ptr capacityError() {
-    try {
-        file_errors::ThrowTooLarge();
-    } catch (...) {
-        return std::current_exception();
-    }
-}
-
 } // namespace
 
 // A running paste as its operation sees it: the read, the text held still until the read's text
@@ -57,7 +48,7 @@ public:
         case ReadOutcome::Read:
             return placeRead(m_read->TakeText());
         case ReadOutcome::TooLarge:
-            m_placed = TOutcome::Refused(capacityError());
+            m_placed = TOutcome::Refused(file_errors::TooLargeError());
             return false;
         case ReadOutcome::Failed: // the other program's silence or refusal has nothing to tell
             m_placed = TOutcome::Failed(nullptr);
