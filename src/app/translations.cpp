@@ -40,9 +40,7 @@ QString programTranslation(const QString& name) {
 QStringList MessageLanguages(const QString& languageList, const QString& messagesLocale) {
     if (isCLocale(messagesLocale))
         return {};
-    QStringList languages;
-    for (const QString& language : languageList.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        languages << language;
+    const QStringList languages = languageList.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     return languages.isEmpty() ? QStringList{messagesLocale} : languages;
 }
 

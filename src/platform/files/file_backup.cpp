@@ -152,6 +152,12 @@ bool MakeFolders(const QByteArray& folder) {
     return ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST;
 }
 
+void RemoveKeepingError(const QByteArray& name) {
+    const int error = errno;
+    ::unlink(name.constData());
+    errno = error;
+}
+
 // Gives the file `from` the name `to` in the same folder, never replacing a file or a link that
 // has it: false, with EEXIST, when the name is taken.
 bool RenameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
@@ -166,18 +172,10 @@ bool RenameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
         return false;
     }
     if (::unlink(from.constData()) != 0) {
-        const int error = errno;
-        ::unlink(to.constData());
-        errno = error;
+        RemoveKeepingError(to);
         return false;
     }
     return true;
-}
-
-void RemoveKeepingError(const QByteArray& name) {
-    const int error = errno;
-    ::unlink(name.constData());
-    errno = error;
 }
 
 // A whole, synced copy of `source` in `folder` under a backup's name, its folder synced; nothing,

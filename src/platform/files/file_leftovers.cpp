@@ -19,14 +19,18 @@ struct Found {
     struct stat info {};
 };
 
-// Whether `name` is a regular file of this user with `links` names.
-std::optional<Found> OwnFile(const QByteArray& name, nlink_t links) {
+// `name` when it is a regular file of this user, with how many names it has.
+std::optional<Found> OwnFile(const QByteArray& name) {
     Found found{name, {}};
     if (::lstat(name.constData(), &found.info) == 0 && S_ISREG(found.info.st_mode) &&
-        found.info.st_uid == ::geteuid() && found.info.st_nlink == links) {
+        found.info.st_uid == ::geteuid()) {
         return found;
     }
     return std::nullopt;
+}
+
+nlink_t NamesOf(const std::optional<Found>& file) {
+    return file ? file->info.st_nlink : 0;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -39,19 +43,22 @@ void AddBackupsIn(const QByteArray& target, const QByteArray& folder, bool besid
     QList<Found> twiceNamed; // unfinished backups that may be a backup's second name
     for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
         const QByteArray name = UnfinishedBackupName(target, folder, beside, attempt);
-        if (OwnFile(name, 1)) {
+        std::optional<Found> file = OwnFile(name);
+        if (NamesOf(file) == 1) {
             leftovers.unfinished.append(name);
-        } else if (std::optional<Found> linked = OwnFile(name, 2)) {
-            twiceNamed.append(std::move(*linked));
+        } else if (NamesOf(file) == 2) {
+            twiceNamed.append(std::move(*file));
         }
     }
     for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
         const QByteArray name = BackupName(target, folder, beside, attempt);
-        if (OwnFile(name, 1)) {
+        std::optional<Found> linked = OwnFile(name);
+        if (NamesOf(linked) == 1) {
             leftovers.backups.append(name);
             continue;
         }
-        const std::optional<Found> linked = OwnFile(name, 2);
+        if (NamesOf(linked) != 2)
+            linked.reset();
         const auto other =
             !linked ? twiceNamed.end()
                     : std::find_if(twiceNamed.begin(), twiceNamed.end(), [&](const Found& found) {
@@ -77,7 +84,7 @@ void AddTemporariesIn(const QByteArray& target, const QByteArray& folder, Leftov
     QList<QByteArray> found;
     while (const dirent* entry = ::readdir(listing)) {
         const QByteArray candidate(entry->d_name);
-        if (IsTemporaryLeafOf(leaf, candidate) && OwnFile(prefix + candidate, 1)) {
+        if (IsTemporaryLeafOf(leaf, candidate) && NamesOf(OwnFile(prefix + candidate)) == 1) {
             found.append(prefix + candidate);
         }
     }
