@@ -112,11 +112,17 @@ void TXSelectionRead::planTargets(const QStringList& offered) {
             m_targets.push_back({m_connection->atom(format.toLatin1().constData()), false});
     }
     if (has(QStringLiteral("text/plain"))) {
-        m_targets.push_back({m_connection->atom("UTF8_STRING"), false});
-        m_targets.push_back({XCB_ATOM_STRING, true});
-        m_targets.push_back({m_connection->atom("TEXT"), true});
-        m_targets.push_back({m_connection->atom("text/plain"), false});
+        const std::vector<Target> text = textTargets();
+        m_targets.insert(m_targets.end(), text.begin(), text.end());
     }
+}
+
+// The text targets of X that Qt counts as plain text, in the order it takes them.
+std::vector<TXSelectionRead::Target> TXSelectionRead::textTargets() const {
+    return {{m_connection->atom("UTF8_STRING"), false},
+            {XCB_ATOM_STRING, true},
+            {m_connection->atom("TEXT"), true},
+            {m_connection->atom("text/plain"), false}};
 }
 
 void TXSelectionRead::askFor(xcb_atom_t target) {
@@ -205,11 +211,8 @@ void TXSelectionRead::takeAnswer() {
                 offered.append(format);
         }
         planTargets(offered);
-        // Qt counts the text targets of X as plain text; only those on offer are asked for.
-        const std::vector<Target> text{{m_connection->atom("UTF8_STRING"), false},
-                                       {XCB_ATOM_STRING, true},
-                                       {m_connection->atom("TEXT"), true},
-                                       {m_connection->atom("text/plain"), false}};
+        // Of the text targets, only those on offer are asked for.
+        const std::vector<Target> text = textTargets();
         std::copy_if(text.begin(), text.end(), std::back_inserter(m_targets),
                      [&](const Target& target) { return has(target.atom); });
         return askForNextTarget();
@@ -243,9 +246,7 @@ void TXSelectionRead::takeAnswer() {
     if (!append({static_cast<const char*>(xcb_get_property_value(whole.get())),
                  xcb_get_property_value_length(whole.get())}))
         return;
-    char tail[2];
-    m_text.append(tail, static_cast<qsizetype>(m_breaks.Finish(tail)));
-    end(editing::FitsIn(m_text.size(), m_room) ? Outcome::Read : Outcome::TooLarge);
+    endWithText();
 }
 
 void TXSelectionRead::takePiece() {
@@ -259,12 +260,16 @@ void TXSelectionRead::takePiece() {
     if (!piece || (piece->format != 8 && xcb_get_property_value_length(piece.get()) != 0))
         return end(Outcome::Failed);
     const qsizetype length = xcb_get_property_value_length(piece.get());
-    if (length == 0) { // an empty piece ends the text
-        char tail[2];
-        m_text.append(tail, static_cast<qsizetype>(m_breaks.Finish(tail)));
-        return end(editing::FitsIn(m_text.size(), m_room) ? Outcome::Read : Outcome::TooLarge);
-    }
+    if (length == 0) // an empty piece ends the text
+        return endWithText();
     append({static_cast<const char*>(xcb_get_property_value(piece.get())), length});
+}
+
+// The text is all there: its last line break made whole, read if it still fits.
+void TXSelectionRead::endWithText() {
+    char tail[2];
+    m_text.append(tail, static_cast<qsizetype>(m_breaks.Finish(tail)));
+    end(editing::FitsIn(m_text.size(), m_room) ? Outcome::Read : Outcome::TooLarge);
 }
 
 // Adds bytes to the text, line breaks made CR LF; false, the read ended, once it no longer fits.

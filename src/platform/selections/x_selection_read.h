@@ -54,6 +54,7 @@ private:
 
     TXSelectionRead(std::unique_ptr<Connection> connection, xcb_atom_t selection, qsizetype room);
     void planTargets(const QStringList& offered);
+    std::vector<Target> textTargets() const;
     void askFor(xcb_atom_t target);
     void askForNextTarget();
     void pump();
@@ -61,6 +62,7 @@ private:
     void takeAnswer();
     void takePiece();
     bool append(QByteArrayView bytes);
+    void endWithText();
     void end(Outcome outcome);
 
     std::unique_ptr<Connection> m_connection;
