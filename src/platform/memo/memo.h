@@ -181,8 +181,9 @@ private:
     void useEmptyDocument(long options);
     void useStyledDocument();
     bool documentHasStyles() const;
-    // A new document shown whole; its undo history emptied, or one it was given kept (the text
-    // the editor shows already, in it, moved with its history).
+    // A new document shown whole, caret at the start; its undo history emptied. Or one it was
+    // given kept (the text the editor shows already, in it, moved with its history), whose
+    // caret, scrolled place and shown lines' styles the caller gives back.
     enum class History { Emptied, Kept };
     void showDocument(void* document, History history = History::Emptied);
     void replaceRange(qsizetype start, qsizetype end, QByteArrayView text);

@@ -155,6 +155,7 @@ void TMemo::useStyledDocument() {
     sci(SCI_SETSEL, static_cast<std::uintptr_t>(anchor), caret);
     sci(SCI_SETFIRSTVISIBLELINE, static_cast<std::uintptr_t>(firstLine));
     sci(SCI_SETXOFFSET, static_cast<std::uintptr_t>(xOffset));
+    m_longLineStyles.StyleShownLines();
     setUpdatesEnabled(true);
 }
 
@@ -195,9 +196,12 @@ void TMemo::showDocument(void* document, History history) {
         sci(SCI_EMPTYUNDOBUFFER);
     }
     sci(SCI_SETSCROLLWIDTH, 1);
-    sci(SCI_SETEMPTYSELECTION, 0);
-    m_longLineStyles.StyleShownLines();
-    sci(SCI_SCROLLCARET);
+    // A text kept through the swap keeps its place too, which the caller gives back and styles.
+    if (history == History::Emptied) {
+        sci(SCI_SETEMPTYSELECTION, 0);
+        m_longLineStyles.StyleShownLines();
+        sci(SCI_SCROLLCARET);
+    }
     const long length = sci(SCI_GETLENGTH);
     if (length > 0)
         emit SCN_MODIFIED(0, SC_MOD_INSERTTEXT, sci.Range(0, length), static_cast<int>(length),
