@@ -9,11 +9,11 @@
 // the text and the clipboard as they were, and so must a Copy, which has no room to hand the text
 // over when a program reads it: it says so at once, not when a program asks.
 #include "forms/main_form/main_form.h"
-#include "limited_child.h"
 #include "platform/memo/memo.h"
 #include "platform/scintilla/scintilla_messages.h"
 #include "platform/shell/application.h"
 #include "support/files_test_support.h"
+#include "support/limited_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@
 namespace {
 
 using namespace files_test;
-using namespace robustness;
+using namespace test_support;
 
 constexpr rlim_t kGiB = rlim_t{1} << 30;
 constexpr qsizetype kTextSize = 100'000'000;

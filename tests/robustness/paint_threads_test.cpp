@@ -4,9 +4,9 @@
 // end of the program after it. In a forked child whose address space is limited, once the
 // application is up, to less than the stack of one more thread of Qt's pool, a large translucent
 // fill must still end, with every pixel painted, and so must the program.
-#include "limited_child.h"
 #include "platform/shell/application.h"
 #include "support/files_test_support.h"
+#include "support/limited_child.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace robustness;
+using namespace test_support;
 
 // Far beyond what a fill and a program's end take (well under a second); only a hang comes near
 // it, and it stays within the test's own time limit.

@@ -9,6 +9,7 @@
 #include "platform/files/files.h"
 #include "robustness_support.h"
 #include "support/files_test_support.h"
+#include "support/limited_child.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -154,6 +155,10 @@ int open64(const char* name, int flags, ...) {
 namespace {
 
 using namespace files_test;
+
+// A save of these few bytes takes milliseconds; only a hang comes near this, and it stays within
+// the test's own time limit (tests/CMakeLists.txt).
+constexpr int kSaverSeconds = 10;
 
 enum class Layout {
     HardLink,         // rewritten in place, the backup beside it
@@ -314,28 +319,28 @@ TEST_P(SaveKilledAtAStep, FileWholeBackupWholeAndEveryLeftoverFound) {
     }
     const ino_t inode = LinkStat(file).st_ino;
 
-    const pid_t saver = ::fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        if (asNobody && !BecomeUnprivileged()) {
-            ::_exit(4);
-        }
+    const auto save = [&] {
+        if (asNobody && !BecomeUnprivileged())
+            return 4;
         g_plan = row.plan;
         g_plan.target = inode;
         try {
             platform::SaveScriptFile(ToQString(file), QByteArray::fromStdString(kNew));
         } catch (...) {
-            ::_exit(3);
+            return 3;
         }
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        return 0;
+    };
+    const test_support::ChildEnd end = test_support::RunInBoundedChild(
+        ::testing::UnitTest::GetInstance()->current_test_info()->name(), save, kSaverSeconds);
+    ASSERT_FALSE(end.hung) << "the save hung";
     if (row.plan.step == Step::None) {
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        ASSERT_TRUE(!end.signalled && end.code == 0)
+            << (end.signalled ? "signal " : "status ") << end.code;
     } else {
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the save never came to the step (status " << status << ")";
+        ASSERT_TRUE(end.signalled && end.code == SIGKILL)
+            << "the save never came to the step (" << (end.signalled ? "signal " : "status ")
+            << end.code << ")";
     }
 
     const std::string bytes = ReadBytes(file);

@@ -11,6 +11,7 @@
 #include "platform/scintilla/scintilla_loader.h"
 #include "support/editor_state.h"
 #include "support/held_load.h"
+#include "support/limited_child.h"
 #include "support/load_wait.h"
 #include "support/memo_fixture.h"
 #include "support/paint_counter.h"
@@ -18,9 +19,6 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 using platform::TMemo;
@@ -29,6 +27,10 @@ using test_support::EditorState;
 namespace {
 
 constexpr qint64 kMiB = qint64{1} << 20;
+
+// Far beyond what a load that runs out of room takes; only a hang comes near it, and two of them
+// stay within the test's own time limit (tests/CMakeLists.txt).
+constexpr int kLoadChildSeconds = 20;
 
 // Lets a test hold a source's read until it says so, as a read stuck in the kernel would be.
 using Gate = test_support::LoadGate;
@@ -372,41 +374,30 @@ private slots:
         test_support::GiveEditorHistory(*memo, "#!/usr/bin/perl\r\n");
         const EditorState before = EditorState::of(*memo);
         memo->SetCapacity(qint64{1} << 30);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
+        const auto loadWithLittleRoom = [&] {
             // GIVEN room for 256 MiB more than this process has mapped
-            long pages = 0;
-            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-                if (std::fscanf(statm, "%ld", &pages) != 1)
-                    pages = 0;
-                std::fclose(statm);
-            }
-            const auto limit = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + 256 * kMiB);
-            const rlimit room{limit, limit};
-            if (pages == 0 || ::setrlimit(RLIMIT_AS, &room) != 0)
-                ::_exit(3);
+            const rlim_t inUse = test_support::AddressSpaceInUse();
+            if (inUse == 0 || !test_support::LimitAddressSpace(inUse + 256 * kMiB))
+                return 3;
             // WHEN 600 MiB of lone CRs (1.2 GiB once normalised) are loaded
-            int code = 4;
             try {
                 memo->LoadFrom(source({"\r", 600 * kMiB, 1 << 20, claimedSize}));
-                code = 5;
+                return 5;
             } catch (const platform::EOutOfResources&) {
                 // THEN the load fails as too large, the editor as it was; a small load still works
-                code = EditorState::of(*memo) == before ? 0 : 6;
-                if (code == 0) {
-                    memo->LoadFrom(source({"ok\n"}));
-                    code = memo->Text() == "ok\r\n" ? 0 : 7;
-                }
+                if (!(EditorState::of(*memo) == before))
+                    return 6;
+                memo->LoadFrom(source({"ok\n"}));
+                return memo->Text() == "ok\r\n" ? 0 : 7;
             } catch (...) {
-                code = 8;
+                return 8;
             }
-            ::_exit(code);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(WIFEXITED(status), "the child died instead of failing the load");
-        QCOMPARE(WEXITSTATUS(status), 0);
+        };
+        const test_support::ChildEnd end = test_support::RunInBoundedChild(
+            QTest::currentDataTag(), loadWithLittleRoom, kLoadChildSeconds);
+        QVERIFY2(!end.hung, "the load with little room hung");
+        QVERIFY2(!end.signalled, "the child died instead of failing the load");
+        QCOMPARE(end.code, 0);
     }
 
     void windowPaintsAndRefusesEditsDuringALoad() {

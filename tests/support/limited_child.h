@@ -17,7 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace robustness {
+namespace test_support {
 
 inline bool LimitAddressSpace(rlim_t bytes) {
     const rlimit limit{bytes, bytes};
@@ -108,4 +108,4 @@ inline ChildEnd RunInBoundedChild(const std::string& what, const std::function<i
     return {.hung = false, .signalled = false, .code = WEXITSTATUS(status)};
 }
 
-} // namespace robustness
+} // namespace test_support
