@@ -28,7 +28,6 @@ void* TUndoHistoryCarry::Carry(QsciScintillaBase& editor, long documentOptions, 
                          carry.note(position, modification, length);
                      });
     const auto old = static_cast<std::intptr_t>(shown(Sci::SCI_GETDOCPOINTER));
-    const long characterIndex = shown(Sci::SCI_GETLINECHARACTERINDEX);
     shown(Sci::SCI_ADDREFDOCUMENT, 0, old);
     // The editor shows an empty document meanwhile, so that it hears nothing of the undoing.
     shown(Sci::SCI_SETDOCPOINTER, 0, 0);
@@ -65,12 +64,11 @@ void* TUndoHistoryCarry::Carry(QsciScintillaBase& editor, long documentOptions, 
             carry.sci(Sci::SCI_REDO);
         for (; redone > 0; --redone)
             carry.sci(Sci::SCI_UNDO);
-    } else if (characterIndex != Sci::SC_LINECHARACTERINDEX_NONE) {
-        carry.sci(Sci::SCI_ALLOCATELINECHARACTERINDEX, static_cast<std::uintptr_t>(characterIndex));
     }
     carry.sci(Sci::SCI_SETREADONLY, static_cast<std::uintptr_t>(readOnly));
-    shown(Sci::SCI_SETDOCPOINTER, 0,
-          fresh != nullptr ? reinterpret_cast<std::intptr_t>(fresh) : old);
+    // The editor shows the old document again; the caller shows the new one as any new document
+    // is shown (its notices, its character index).
+    shown(Sci::SCI_SETDOCPOINTER, 0, old);
     carry.sci(Sci::SCI_SETDOCPOINTER, 0, 0);
     shown(Sci::SCI_RELEASEDOCUMENT, 0, old);
     return fresh;

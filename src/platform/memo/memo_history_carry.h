@@ -21,10 +21,10 @@ namespace platform {
 class TUndoHistoryCarry final {
 public:
     // The new document with `documentOptions`, `room` bytes to grow beyond the longest text of the
-    // history, with the one reference the caller is to release: the editor shows it, having heard
-    // nothing of the move (the caller announces it), its selection and scrolled place to set
-    // again. Without the memory for it, nullptr, and the editor shows its own document, text,
-    // history and all, as before (its selection and scrolled place to set again too).
+    // history, with the one reference the caller is to release once it shows it. The editor shows
+    // its own document again, having heard nothing of the move, its selection and scrolled place
+    // to set again. Without the memory for it, nullptr, the old document's text and history as
+    // they were.
     static void* Carry(QsciScintillaBase& editor, long documentOptions, std::size_t room);
 
 private:
