@@ -2,7 +2,6 @@
 #include "platform/memo/memo_history_carry.h"
 
 #include "editing/utf8_character.h"
-#include "platform/loading/text_load.h"
 #include "platform/memo/memo_held_text.h"
 #include "platform/scintilla/scintilla_loader.h"
 
@@ -123,13 +122,10 @@ void* TUndoHistoryCarry::newDocument(long documentOptions, std::size_t room) con
         sci(Sci::SCI_CREATELOADER, static_cast<std::uintptr_t>(m_longest) + room, documentOptions));
     if (loader == nullptr)
         return nullptr;
-    constexpr auto kPiece = static_cast<qsizetype>(TTextLoad::kPieceSize);
-    for (qsizetype done = 0; done < oldest.size(); done += kPiece) {
-        const qsizetype step = std::min(oldest.size() - done, kPiece);
-        if (LoaderAddData(loader, oldest.data() + done, step) != Sci::SC_STATUS_OK) {
-            LoaderRelease(loader);
-            return nullptr;
-        }
+    // In one piece: nothing can cancel this, and the room for the text is reserved already.
+    if (LoaderAddData(loader, oldest.data(), oldest.size()) != Sci::SC_STATUS_OK) {
+        LoaderRelease(loader);
+        return nullptr;
     }
     return LoaderConvertToDocument(loader);
 }
