@@ -27,14 +27,6 @@ exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
 
 no_error_box() { ! e2e_wait_for 1 e2e_find_window "$E2E_ERROR_TITLE"; }
 
-# File > Save As with a name typed into its dialog.
-save_as() {
-    e2e_click_main $((56 + 12)) $((5 + 12))
-    e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
-    e2e_type "$1"
-    e2e_key Return
-}
-
 # --- the table: FILE | the error box's text (empty: none) | the editor's text afterwards -------
 header='#!/usr/bin/perl\n'
 while IFS='|' read -r file box text; do
@@ -112,7 +104,7 @@ while IFS='|' read -r name arguments line; do
         e2e_wait_for 10 caret_starts_line "$line"
     e2e_key Home
     e2e_type "#"
-    save_as "at-$line.cgi"
+    e2e_save_as "at-$line.cgi" "Save As"
     e2e_check "[$name] the character typed went in at the start of line $line" \
         e2e_wait_for 10 saved_marked_at "$line"
     exit_button
@@ -134,7 +126,7 @@ deep_saved="cgi-editor-e2e-deep-$$.cgi"
 e2e_start_editor x.cgi
 e2e_check "[deep folder] no error box" no_error_box
 e2e_check "[deep folder] the working folder's x.cgi is open" editor_text_is 'print "deep";\n'
-save_as "$deep_saved"
+e2e_save_as "$deep_saved" "Save As"
 # In the deep folder, reached one step at a time.
 deep_has_saved() {
     (cd "$E2E_WORK" && for step in "${E2E_START_STEPS[@]}"; do cd "$step" || exit 1; done
@@ -160,7 +152,7 @@ e2e_wait_for 10 e2e_find_window "Open" || e2e_die "the Open dialog did not appea
 e2e_key Return
 e2e_check "[link/..] the Open dialog accepted as it starts opens the same file" \
     editor_text_is 'print "changed";\n'
-save_as "saved.cgi"
+e2e_save_as "saved.cgi" "Save As"
 e2e_check "[link/..] Save As writes beside it" \
     e2e_wait_for 10 e2e_file_is "$E2E_WORK/real/saved.cgi" 'print "changed";\r\n'
 e2e_check "[link/..] not beside the decoy" test ! -e "$E2E_WORK/saved.cgi"
