@@ -203,6 +203,9 @@ e2e_click_main() {
     e2e_click_at $((x + $1)) $((y + menu + $2)) "${3:-1}"
 }
 
+# A click on the toolbar's exit button (at (144, 5)).
+e2e_exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
+
 # e2e_click_window TITLE X Y: a left click at (X, Y) inside the window titled TITLE.
 e2e_click_window() {
     local id x y w h

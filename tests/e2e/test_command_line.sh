@@ -23,8 +23,6 @@ editor_text_is() {
     e2e_wait_for 5 e2e_clipboard_is "$1"
 }
 
-exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
-
 no_error_box() { ! e2e_wait_for 1 e2e_find_window "$E2E_ERROR_TITLE"; }
 
 # --- the table: FILE | the error box's text (empty: none) | the editor's text afterwards -------
@@ -38,7 +36,7 @@ while IFS='|' read -r file box text; do
         e2e_check "[$file] no error box" no_error_box
     fi
     e2e_check "[$file] the editor holds the text" editor_text_is "$text"
-    exit_button
+    e2e_exit_button
     e2e_check "[$file] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 done <<CASES
 $E2E_WORK/site/unix.pl||#!/usr/bin/perl\nprint "lf";\n
@@ -59,7 +57,7 @@ window_has_our_icon() {
     xprop -id "$(e2e_find_window "$E2E_MAIN_TITLE")" _NET_WM_ICON | grep -q 'Icon (48 x 48)'
 }
 e2e_check "[no argument] the window has the program's icon" e2e_wait_for 5 window_has_our_icon
-exit_button
+e2e_exit_button
 e2e_check "[no argument] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 
 # --- afterwards: CR LF in the editor, and the dialogs in FILE's folder -------------------------
@@ -80,7 +78,7 @@ e2e_key ctrl+a
 e2e_type "other.pl"
 e2e_key Return
 e2e_check "a bare name opens from FILE's folder" editor_text_is 'print "other";\n'
-exit_button
+e2e_exit_button
 e2e_wait_editor_exit 10 >/dev/null
 
 # --- a line to open at: +LINE or FILE:LINE, the caret at its start --------------------------------
@@ -107,7 +105,7 @@ while IFS='|' read -r name arguments line; do
     e2e_save_as "at-$line.cgi" "Save As"
     e2e_check "[$name] the character typed went in at the start of line $line" \
         e2e_wait_for 10 saved_marked_at "$line"
-    exit_button
+    e2e_exit_button
     e2e_wait_editor_exit 10 >/dev/null
 done <<CASES
 +LINE FILE|+12 site/lines.cgi|12
@@ -135,7 +133,7 @@ deep_has_saved() {
 e2e_check "[deep folder] Save As writes beside it" e2e_wait_for 10 deep_has_saved
 e2e_check "[deep folder] nothing is written at /" test ! -e "/$deep_saved"
 rm -f "/$deep_saved"
-exit_button
+e2e_exit_button
 e2e_wait_editor_exit 10 >/dev/null
 E2E_START_STEPS=()
 rm -rf "${E2E_WORK:?}/$deep_piece"
@@ -156,7 +154,7 @@ e2e_save_as "saved.cgi" "Save As"
 e2e_check "[link/..] Save As writes beside it" \
     e2e_wait_for 10 e2e_file_is "$E2E_WORK/real/saved.cgi" 'print "changed";\r\n'
 e2e_check "[link/..] not beside the decoy" test ! -e "$E2E_WORK/saved.cgi"
-exit_button
+e2e_exit_button
 e2e_wait_editor_exit 10 >/dev/null
 
 printf 'print "raw";\n' >"$E2E_WORK/"$'\xff.cgi'
@@ -167,7 +165,7 @@ while IFS='|' read -r file box; do
     e2e_start_editor "$file"
     e2e_check "[$box] the error box names it escaped" e2e_error_box_says "$box"
     e2e_check "[$box] the editor keeps its text" editor_text_is "$header"
-    exit_button
+    e2e_exit_button
     e2e_wait_editor_exit 10 >/dev/null
 done <<CASES
 \xff.cgi|Cannot open file \\xFF.cgi.
@@ -210,7 +208,7 @@ shoot() {
     # Painted when two shots in a row agree.
     toolbar_shot "$E2E_WORK/$shot.png"
     e2e_wait_for 5 shot_settled "$E2E_WORK/$shot"
-    exit_button
+    e2e_exit_button
     e2e_wait_editor_exit 10 >/dev/null
 }
 

@@ -46,7 +46,7 @@ e2e_save_as saved.cgi "Save As"
 e2e_check "the random bytes were saved back exactly, line breaks made CR LF" \
     e2e_wait_for 10 cmp -s "$E2E_WORK/saved.cgi" "$E2E_WORK/expected.cgi"
 
-e2e_click_main $((144 + 12)) $((5 + 12)) # the exit button
+e2e_exit_button
 e2e_check "the editor still ends normally" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 
 e2e_end

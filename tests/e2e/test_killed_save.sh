@@ -53,7 +53,7 @@ e2e_start_editor script.cgi
 e2e_check "the next start names the unfinished backup as one" \
     e2e_error_box_says "An unfinished backup left by an interrupted save of $E2E_WORK/script.cgi exists: $unfinished. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted."
 e2e_check "and never says to copy it over the file" clipboard_lacks "to get them back"
-e2e_click_main $((144 + 12)) $((5 + 12)) # the exit button
+e2e_exit_button
 e2e_check "the editor ends normally" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 rm -f "$unfinished" "$E2E_WORK/other.cgi"
 
@@ -71,7 +71,7 @@ E2E_EDITOR=$REAL_EDITOR
 e2e_start_editor script.cgi
 e2e_check "the next start names the new file as what it is" \
     e2e_error_box_says "A new file left by an interrupted save of $E2E_WORK/script.cgi exists: $left. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it."
-e2e_click_main $((144 + 12)) $((5 + 12))
+e2e_exit_button
 e2e_check "the editor ends normally" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 
 e2e_end
