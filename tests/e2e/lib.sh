@@ -263,6 +263,14 @@ e2e_clip_set() {
 e2e_clipboard_holds() { cmp -s <(printf '%s' "$1") <(xclip -selection clipboard -o 2>/dev/null); }
 e2e_clip_get() { xclip -selection clipboard -o 2>/dev/null; }
 
+# True when the editor's whole text, as the clipboard gets it (the host's LF line breaks), is
+# exactly the bytes printf makes of $1.
+e2e_editor_text_is() {
+    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
+    e2e_key ctrl+a ctrl+c
+    e2e_wait_for 5 e2e_clipboard_is "$1"
+}
+
 e2e_screenshot() { import -display "$E2E_DISPLAY" -window root "$1"; }
 
 # Waits for the editor to end and prints its exit code ("timeout" if it does not end in time).

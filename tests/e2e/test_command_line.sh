@@ -16,13 +16,6 @@ mkfifo "$E2E_WORK/pipe.cgi"
 # A name with a colon and digits is a name when that file exists.
 printf 'print "colon";\n' >"$E2E_WORK/site/log:12"
 
-# The editor's whole text as the clipboard gets it (the host's LF line breaks).
-editor_text_is() {
-    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
-    e2e_key ctrl+a ctrl+c
-    e2e_wait_for 5 e2e_clipboard_is "$1"
-}
-
 no_error_box() { ! e2e_wait_for 1 e2e_find_window "$E2E_ERROR_TITLE"; }
 
 # --- the table: FILE | the error box's text (empty: none) | the editor's text afterwards -------
@@ -35,7 +28,7 @@ while IFS='|' read -r file box text; do
     else
         e2e_check "[$file] no error box" no_error_box
     fi
-    e2e_check "[$file] the editor holds the text" editor_text_is "$text"
+    e2e_check "[$file] the editor holds the text" e2e_editor_text_is "$text"
     e2e_exit_button
     e2e_check "[$file] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 done <<CASES
@@ -50,7 +43,7 @@ CASES
 
 e2e_start_editor
 e2e_check "[no argument] no error box" no_error_box
-e2e_check "[no argument] the start-up text" editor_text_is "$header"
+e2e_check "[no argument] the start-up text" e2e_editor_text_is "$header"
 # Without an icon of its own the window would carry none, and the desktop would show a generic one.
 # The icon comes just after the window's first picture.
 window_has_our_icon() {
@@ -77,7 +70,7 @@ e2e_check "the Open dialog starts with FILE's name" e2e_wait_for 5 e2e_clipboard
 e2e_key ctrl+a
 e2e_type "other.pl"
 e2e_key Return
-e2e_check "a bare name opens from FILE's folder" editor_text_is 'print "other";\n'
+e2e_check "a bare name opens from FILE's folder" e2e_editor_text_is 'print "other";\n'
 e2e_exit_button
 e2e_wait_editor_exit 10 >/dev/null
 
@@ -123,7 +116,7 @@ for _ in $(seq 25); do E2E_START_STEPS+=("$deep_piece"); done
 deep_saved="cgi-editor-e2e-deep-$$.cgi"
 e2e_start_editor x.cgi
 e2e_check "[deep folder] no error box" no_error_box
-e2e_check "[deep folder] the working folder's x.cgi is open" editor_text_is 'print "deep";\n'
+e2e_check "[deep folder] the working folder's x.cgi is open" e2e_editor_text_is 'print "deep";\n'
 e2e_save_as "$deep_saved" "Save As"
 # In the deep folder, reached one step at a time.
 deep_has_saved() {
@@ -143,13 +136,13 @@ ln -s real/sub "$E2E_WORK/link"
 printf 'print "real";\n' >"$E2E_WORK/real/x.cgi"
 printf 'print "decoy";\n' >"$E2E_WORK/x.cgi"
 e2e_start_editor link/../x.cgi
-e2e_check "[link/..] the kernel's file is open" editor_text_is 'print "real";\n'
+e2e_check "[link/..] the kernel's file is open" e2e_editor_text_is 'print "real";\n'
 printf 'print "changed";\n' >"$E2E_WORK/real/x.cgi"
 e2e_click_main $((32 + 12)) $((5 + 12))
 e2e_wait_for 10 e2e_find_window "Open" || e2e_die "the Open dialog did not appear"
 e2e_key Return
 e2e_check "[link/..] the Open dialog accepted as it starts opens the same file" \
-    editor_text_is 'print "changed";\n'
+    e2e_editor_text_is 'print "changed";\n'
 e2e_save_as "saved.cgi" "Save As"
 e2e_check "[link/..] Save As writes beside it" \
     e2e_wait_for 10 e2e_file_is "$E2E_WORK/real/saved.cgi" 'print "changed";\r\n'
@@ -164,7 +157,7 @@ while IFS='|' read -r file box; do
     file=$(printf '%b' "$file")
     e2e_start_editor "$file"
     e2e_check "[$box] the error box names it escaped" e2e_error_box_says "$box"
-    e2e_check "[$box] the editor keeps its text" editor_text_is "$header"
+    e2e_check "[$box] the editor keeps its text" e2e_editor_text_is "$header"
     e2e_exit_button
     e2e_wait_editor_exit 10 >/dev/null
 done <<CASES
