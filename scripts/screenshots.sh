@@ -18,8 +18,6 @@ source "$root/tests/e2e/lib.sh"
 e2e_begin "$build/cgi-editor"
 mkdir -p "$root/docs/screenshots"
 
-exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
-
 # The window's picture, its frame included: the part of the screen it covers (an open menu
 # drawn over it too).
 capture() {
@@ -48,7 +46,7 @@ shoot() {
         convert "$2" "$E2E_WORK/menu.png" +append "$2"
         e2e_key Escape
     fi
-    exit_button
+    e2e_exit_button
     [ "$(e2e_wait_editor_exit 10)" = 0 ] || e2e_die "the editor did not end after $2"
     echo "$2"
 }

@@ -203,6 +203,9 @@ e2e_click_main() {
     e2e_click_at $((x + $1)) $((y + menu + $2)) "${3:-1}"
 }
 
+# A click on the toolbar's exit button (at (144, 5)).
+e2e_exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
+
 # e2e_click_window TITLE X Y: a left click at (X, Y) inside the window titled TITLE.
 e2e_click_window() {
     local id x y w h
@@ -219,6 +222,34 @@ e2e_click_at() {
     xdotool click "${3:-1}"
 }
 
+# e2e_save_as_enter NAME [TITLE]: the diskette button (at (56, 5)), then NAME typed over the name
+# the dialog shows, and Return. TITLE is the dialog's caption; without it (a test that changes the
+# program's language) the dialog is known as the window that takes the keyboard from the main one.
+e2e_save_as_enter() {
+    local main
+    main=$(e2e_find_window "$E2E_MAIN_TITLE")
+    e2e_click_main $((56 + 12)) $((5 + 12))
+    if [ -n "${2:-}" ]; then
+        e2e_wait_active "$2" || e2e_die "the Save As dialog did not appear"
+    else
+        e2e_wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" != '$main' ]" ||
+            e2e_die "the Save As dialog did not appear"
+    fi
+    e2e_key ctrl+a
+    e2e_type "$1"
+    e2e_key Return
+}
+
+# e2e_save_as NAME [TITLE]: e2e_save_as_enter, then waits until the dialog has closed and the main
+# window has the keyboard again. (The save itself may still be writing.)
+e2e_save_as() {
+    e2e_save_as_enter "$@"
+    if [ -n "${2:-}" ]; then
+        e2e_wait_for 10 e2e_window_gone "$2"
+    fi
+    e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the keyboard did not come back after Save As"
+}
+
 e2e_key() { xdotool key --clearmodifiers --delay 30 "$@"; }
 e2e_type() { xdotool type --clearmodifiers --delay 20 -- "$1"; }
 
@@ -231,6 +262,14 @@ e2e_clip_set() {
 }
 e2e_clipboard_holds() { cmp -s <(printf '%s' "$1") <(xclip -selection clipboard -o 2>/dev/null); }
 e2e_clip_get() { xclip -selection clipboard -o 2>/dev/null; }
+
+# True when the editor's whole text, as the clipboard gets it (the host's LF line breaks), is
+# exactly the bytes printf makes of $1.
+e2e_editor_text_is() {
+    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
+    e2e_key ctrl+a ctrl+c
+    e2e_wait_for 5 e2e_clipboard_is "$1"
+}
 
 e2e_screenshot() { import -display "$E2E_DISPLAY" -window root "$1"; }
 

@@ -107,7 +107,7 @@ e2e_check "the editor takes typing while the About box is shown" \
 e2e_check "the About box is still shown" e2e_equal "$(about_boxes)" 1
 
 # --- the program ends with the main window --------------------------------------------------------
-e2e_click_main $((144 + 12)) $((5 + 12))
+e2e_exit_button
 e2e_check "the exit button ends the program with code 0 while the About box is shown" \
     e2e_equal "$(e2e_wait_editor_exit 10)" 0
 e2e_check "the About box went with it" e2e_equal "$(about_boxes)" 0

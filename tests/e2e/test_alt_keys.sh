@@ -20,17 +20,6 @@ opens() {
     e2e_wait_for 5 one_window && e2e_wait_active "$E2E_MAIN_TITLE"
 }
 
-# Save As through the toolbar's diskette, whatever the dialog's title is in the language.
-save_as() {
-    local main
-    main=$(e2e_find_window "$E2E_MAIN_TITLE")
-    e2e_click_main $((56 + 12)) $((5 + 12))
-    e2e_wait_for 10 sh -c "[ \"\$(xdotool getactivewindow)\" != '$main' ]" ||
-        e2e_die "the Save As dialog did not appear"
-    e2e_type "$1"
-    e2e_key Return
-}
-
 # The German keyboard's third level, reached with AltGr (ISO_Level3_Shift): { [ ] } \ @.
 ALTGR_KEYS=(ISO_Level3_Shift+7 ISO_Level3_Shift+8 ISO_Level3_Shift+9 ISO_Level3_Shift+0
             ISO_Level3_Shift+ssharp ISO_Level3_Shift+q)
@@ -77,7 +66,7 @@ for row in "${cases[@]}"; do
     setxkbmap de
     e2e_key "${ALTGR_KEYS[@]}"
     setxkbmap us
-    save_as "alt-$language.cgi"
+    e2e_save_as "alt-$language.cgi"
     e2e_check "[$language] the script holds only what AltGr typed, byte for byte" \
         e2e_wait_for 10 e2e_file_is "$E2E_WORK/alt-$language.cgi" "$ALTGR_TEXT#!/usr/bin/perl\r\n"
     kill "$E2E_EDITOR_PID" 2>/dev/null

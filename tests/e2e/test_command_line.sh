@@ -16,24 +16,7 @@ mkfifo "$E2E_WORK/pipe.cgi"
 # A name with a colon and digits is a name when that file exists.
 printf 'print "colon";\n' >"$E2E_WORK/site/log:12"
 
-# The editor's whole text as the clipboard gets it (the host's LF line breaks).
-editor_text_is() {
-    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
-    e2e_key ctrl+a ctrl+c
-    e2e_wait_for 5 e2e_clipboard_is "$1"
-}
-
-exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
-
 no_error_box() { ! e2e_wait_for 1 e2e_find_window "$E2E_ERROR_TITLE"; }
-
-# File > Save As with a name typed into its dialog.
-save_as() {
-    e2e_click_main $((56 + 12)) $((5 + 12))
-    e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
-    e2e_type "$1"
-    e2e_key Return
-}
 
 # --- the table: FILE | the error box's text (empty: none) | the editor's text afterwards -------
 header='#!/usr/bin/perl\n'
@@ -45,8 +28,8 @@ while IFS='|' read -r file box text; do
     else
         e2e_check "[$file] no error box" no_error_box
     fi
-    e2e_check "[$file] the editor holds the text" editor_text_is "$text"
-    exit_button
+    e2e_check "[$file] the editor holds the text" e2e_editor_text_is "$text"
+    e2e_exit_button
     e2e_check "[$file] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 done <<CASES
 $E2E_WORK/site/unix.pl||#!/usr/bin/perl\nprint "lf";\n
@@ -60,14 +43,14 @@ CASES
 
 e2e_start_editor
 e2e_check "[no argument] no error box" no_error_box
-e2e_check "[no argument] the start-up text" editor_text_is "$header"
+e2e_check "[no argument] the start-up text" e2e_editor_text_is "$header"
 # Without an icon of its own the window would carry none, and the desktop would show a generic one.
 # The icon comes just after the window's first picture.
 window_has_our_icon() {
     xprop -id "$(e2e_find_window "$E2E_MAIN_TITLE")" _NET_WM_ICON | grep -q 'Icon (48 x 48)'
 }
 e2e_check "[no argument] the window has the program's icon" e2e_wait_for 5 window_has_our_icon
-exit_button
+e2e_exit_button
 e2e_check "[no argument] the exit code is 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 
 # --- afterwards: CR LF in the editor, and the dialogs in FILE's folder -------------------------
@@ -87,8 +70,8 @@ e2e_check "the Open dialog starts with FILE's name" e2e_wait_for 5 e2e_clipboard
 e2e_key ctrl+a
 e2e_type "other.pl"
 e2e_key Return
-e2e_check "a bare name opens from FILE's folder" editor_text_is 'print "other";\n'
-exit_button
+e2e_check "a bare name opens from FILE's folder" e2e_editor_text_is 'print "other";\n'
+e2e_exit_button
 e2e_wait_editor_exit 10 >/dev/null
 
 # --- a line to open at: +LINE or FILE:LINE, the caret at its start --------------------------------
@@ -112,10 +95,10 @@ while IFS='|' read -r name arguments line; do
         e2e_wait_for 10 caret_starts_line "$line"
     e2e_key Home
     e2e_type "#"
-    save_as "at-$line.cgi"
+    e2e_save_as "at-$line.cgi" "Save As"
     e2e_check "[$name] the character typed went in at the start of line $line" \
         e2e_wait_for 10 saved_marked_at "$line"
-    exit_button
+    e2e_exit_button
     e2e_wait_editor_exit 10 >/dev/null
 done <<CASES
 +LINE FILE|+12 site/lines.cgi|12
@@ -133,8 +116,8 @@ for _ in $(seq 25); do E2E_START_STEPS+=("$deep_piece"); done
 deep_saved="cgi-editor-e2e-deep-$$.cgi"
 e2e_start_editor x.cgi
 e2e_check "[deep folder] no error box" no_error_box
-e2e_check "[deep folder] the working folder's x.cgi is open" editor_text_is 'print "deep";\n'
-save_as "$deep_saved"
+e2e_check "[deep folder] the working folder's x.cgi is open" e2e_editor_text_is 'print "deep";\n'
+e2e_save_as "$deep_saved" "Save As"
 # In the deep folder, reached one step at a time.
 deep_has_saved() {
     (cd "$E2E_WORK" && for step in "${E2E_START_STEPS[@]}"; do cd "$step" || exit 1; done
@@ -143,7 +126,7 @@ deep_has_saved() {
 e2e_check "[deep folder] Save As writes beside it" e2e_wait_for 10 deep_has_saved
 e2e_check "[deep folder] nothing is written at /" test ! -e "/$deep_saved"
 rm -f "/$deep_saved"
-exit_button
+e2e_exit_button
 e2e_wait_editor_exit 10 >/dev/null
 E2E_START_STEPS=()
 rm -rf "${E2E_WORK:?}/$deep_piece"
@@ -153,18 +136,18 @@ ln -s real/sub "$E2E_WORK/link"
 printf 'print "real";\n' >"$E2E_WORK/real/x.cgi"
 printf 'print "decoy";\n' >"$E2E_WORK/x.cgi"
 e2e_start_editor link/../x.cgi
-e2e_check "[link/..] the kernel's file is open" editor_text_is 'print "real";\n'
+e2e_check "[link/..] the kernel's file is open" e2e_editor_text_is 'print "real";\n'
 printf 'print "changed";\n' >"$E2E_WORK/real/x.cgi"
 e2e_click_main $((32 + 12)) $((5 + 12))
 e2e_wait_for 10 e2e_find_window "Open" || e2e_die "the Open dialog did not appear"
 e2e_key Return
 e2e_check "[link/..] the Open dialog accepted as it starts opens the same file" \
-    editor_text_is 'print "changed";\n'
-save_as "saved.cgi"
+    e2e_editor_text_is 'print "changed";\n'
+e2e_save_as "saved.cgi" "Save As"
 e2e_check "[link/..] Save As writes beside it" \
     e2e_wait_for 10 e2e_file_is "$E2E_WORK/real/saved.cgi" 'print "changed";\r\n'
 e2e_check "[link/..] not beside the decoy" test ! -e "$E2E_WORK/saved.cgi"
-exit_button
+e2e_exit_button
 e2e_wait_editor_exit 10 >/dev/null
 
 printf 'print "raw";\n' >"$E2E_WORK/"$'\xff.cgi'
@@ -174,8 +157,8 @@ while IFS='|' read -r file box; do
     file=$(printf '%b' "$file")
     e2e_start_editor "$file"
     e2e_check "[$box] the error box names it escaped" e2e_error_box_says "$box"
-    e2e_check "[$box] the editor keeps its text" editor_text_is "$header"
-    exit_button
+    e2e_check "[$box] the editor keeps its text" e2e_editor_text_is "$header"
+    e2e_exit_button
     e2e_wait_editor_exit 10 >/dev/null
 done <<CASES
 \xff.cgi|Cannot open file \\xFF.cgi.
@@ -218,7 +201,7 @@ shoot() {
     # Painted when two shots in a row agree.
     toolbar_shot "$E2E_WORK/$shot.png"
     e2e_wait_for 5 shot_settled "$E2E_WORK/$shot"
-    exit_button
+    e2e_exit_button
     e2e_wait_editor_exit 10 >/dev/null
 }
 

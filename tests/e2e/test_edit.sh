@@ -131,7 +131,7 @@ e2e_key Escape Escape
 # --- the program ends with the main window --------------------------------------------------------
 press_find
 e2e_wait_for 5 e2e_find_window "$FIND_TITLE" || e2e_die "the find dialog did not show again"
-e2e_click_main $((144 + 12)) $((5 + 12))
+e2e_exit_button
 e2e_check "the exit button ends the program with code 0 while the find dialog is open" \
     e2e_equal "$(e2e_wait_editor_exit 10)" 0
 

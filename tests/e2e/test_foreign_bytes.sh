@@ -27,17 +27,10 @@ text_is() {
         xclip -selection clipboard -t application/x-cgi-editor-bytes -o 2>/dev/null | cmp -s - "$1"
 }
 
-# The diskette button, a name typed into the Save As dialog, the keyboard back in the editor, and
-# the file there.
+# Save As with a name, then the file there: the dialog is gone before the save is over, and the
+# file appears whole, renamed into place.
 save_as() {
-    e2e_click_main $((56 + 12)) $((5 + 12))
-    e2e_wait_active "Save As" || e2e_die "the Save As dialog did not appear"
-    e2e_key ctrl+a # the name last accepted is shown again; the new one replaces it
-    e2e_type "$1"
-    e2e_key Return
-    e2e_wait_for 10 e2e_window_gone "Save As"
-    e2e_wait_active "$E2E_MAIN_TITLE" || e2e_die "the keyboard did not come back after Save As"
-    # The dialog is gone before the save is over; the file appears whole, renamed into place.
+    e2e_save_as "$1" "Save As"
     e2e_wait_for 30 test -e "$E2E_WORK/$1" || e2e_die "Save As wrote no $1"
 }
 

@@ -29,15 +29,6 @@ open_named() {
     e2e_key Return
 }
 
-# The diskette button (SpeedButton3, at (56, 5)) and a name.
-save_as_named() {
-    e2e_click_main $((56 + 12)) $((5 + 12))
-    e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
-    e2e_key ctrl+a
-    e2e_type "$1"
-    e2e_key Return
-}
-
 e2e_start_editor
 
 for hostile in pipe.cgi zero.cgi memory.cgi; do
@@ -51,11 +42,11 @@ e2e_check "the Open dialog closed" e2e_wait_for 10 e2e_window_gone "Open"
 main=$(e2e_find_window "$E2E_MAIN_TITLE")
 e2e_check "no list of the dialog's name completion stays on screen" \
     e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --class cgi-editor | grep -qvxF "$1"' _ "$main"
-save_as_named saved.cgi
+e2e_save_as saved.cgi "Save As"
 e2e_check "the random bytes were saved back exactly, line breaks made CR LF" \
     e2e_wait_for 10 cmp -s "$E2E_WORK/saved.cgi" "$E2E_WORK/expected.cgi"
 
-e2e_click_main $((144 + 12)) $((5 + 12)) # the exit button
+e2e_exit_button
 e2e_check "the editor still ends normally" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 
 e2e_end

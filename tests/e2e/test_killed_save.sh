@@ -20,14 +20,6 @@ killing_editor() {
 }
 REAL_EDITOR=$E2E_EDITOR
 
-save_as_named() {
-    e2e_click_main $((56 + 12)) $((5 + 12))
-    e2e_wait_for 10 e2e_find_window "Save As" || e2e_die "the Save As dialog did not appear"
-    e2e_key ctrl+a
-    e2e_type "$1"
-    e2e_key Return
-}
-
 # Every file named as a whole backup of script.cgi holds exactly its old bytes.
 backups_whole() {
     local backup
@@ -48,7 +40,7 @@ ln "$E2E_WORK/script.cgi" "$E2E_WORK/other.cgi"
 # --- Killed while the backup of a hard-linked file is copied -------------------------------------
 killing_editor backup-copy
 e2e_start_editor script.cgi
-save_as_named script.cgi
+e2e_save_as_enter script.cgi "Save As"
 e2e_check "the save killed the editor while copying the backup" \
     e2e_equal "$(e2e_wait_editor_exit 20)" 137
 e2e_check "the file keeps its old bytes" cmp -s "$E2E_WORK/script.cgi" "$E2E_WORK/old.cgi"
@@ -61,14 +53,14 @@ e2e_start_editor script.cgi
 e2e_check "the next start names the unfinished backup as one" \
     e2e_error_box_says "An unfinished backup left by an interrupted save of $E2E_WORK/script.cgi exists: $unfinished. That save stopped before it changed the file, and the copy may be incomplete: do not copy it over the file. It can be deleted."
 e2e_check "and never says to copy it over the file" clipboard_lacks "to get them back"
-e2e_click_main $((144 + 12)) $((5 + 12)) # the exit button
+e2e_exit_button
 e2e_check "the editor ends normally" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 rm -f "$unfinished" "$E2E_WORK/other.cgi"
 
 # --- Killed between naming the new file and renaming it over the file ----------------------------
 killing_editor rename
 e2e_start_editor script.cgi
-save_as_named script.cgi
+e2e_save_as_enter script.cgi "Save As"
 e2e_check "the save killed the editor before its rename" \
     e2e_equal "$(e2e_wait_editor_exit 20)" 137
 e2e_check "the file keeps its old bytes" cmp -s "$E2E_WORK/script.cgi" "$E2E_WORK/old.cgi"
@@ -79,7 +71,7 @@ E2E_EDITOR=$REAL_EDITOR
 e2e_start_editor script.cgi
 e2e_check "the next start names the new file as what it is" \
     e2e_error_box_says "A new file left by an interrupted save of $E2E_WORK/script.cgi exists: $left. It holds the text that save was writing, perhaps only part of it; that save did not change the file. Look at it, then keep it or delete it."
-e2e_click_main $((144 + 12)) $((5 + 12))
+e2e_exit_button
 e2e_check "the editor ends normally" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 
 e2e_end

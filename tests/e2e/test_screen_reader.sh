@@ -47,12 +47,23 @@ find_text() {
     return 1
 }
 
-e2e_wait_for 10 sh -c "gdbus call --address '$a11y' --dest org.a11y.atspi.Registry \
-    --object-path /org/a11y/atspi/accessible/root \
-    --method org.a11y.atspi.Accessible.GetChildren | grep -q ':1'" ||
-    e2e_die "the editor did not register on the accessibility bus"
-app=$(atspi org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
-    org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'" | head -1)
+# Waits for the editor to register on the accessibility bus, then sets `app` to its name there.
+find_app() {
+    e2e_wait_for 10 sh -c "gdbus call --address '$a11y' --dest org.a11y.atspi.Registry \
+        --object-path /org/a11y/atspi/accessible/root \
+        --method org.a11y.atspi.Accessible.GetChildren | grep -q ':1'" ||
+        e2e_die "the editor did not register on the accessibility bus"
+    app=$(atspi org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+        org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'" | head -1)
+}
+
+# Waits, at most 5 seconds, until the editor reports its caret at character offset $1.
+wait_caret_at() {
+    e2e_wait_for 5 sh -c "[ \"\$(gdbus call --address '$a11y' --dest '$app' --object-path '$memo' \
+        --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Text CaretOffset)\" = '(<$1>,)' ]"
+}
+
+find_app
 memo=$(find_text "$app" /org/a11y/atspi/accessible/root) || e2e_die "no text object in the editor"
 
 # --- the text at start-up ---------------------------------------------------------------------
@@ -64,8 +75,7 @@ e2e_check "the caret is at the start" e2e_equal "$(text_property CaretOffset)" 0
 # --- typing: accented letters are one character each -----------------------------------------
 e2e_type "caf"
 e2e_key eacute space EuroSign
-e2e_wait_for 5 sh -c "[ \"\$(gdbus call --address '$a11y' --dest '$app' --object-path '$memo' \
-    --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Text CaretOffset)\" = '(<6>,)' ]"
+wait_caret_at 6
 e2e_check "the caret is after the six typed characters" e2e_equal "$(text_property CaretOffset)" 6
 e2e_check "23 characters" e2e_equal "$(text_property CharacterCount)" 23
 e2e_check "the typed text, by character offsets" \
@@ -75,8 +85,7 @@ e2e_check "the character at offset 3 is é" \
 
 # --- lines: Return starts a new one -----------------------------------------------------------
 e2e_key Return
-e2e_wait_for 5 sh -c "[ \"\$(gdbus call --address '$a11y' --dest '$app' --object-path '$memo' \
-    --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Text CaretOffset)\" = '(<8>,)' ]"
+wait_caret_at 8
 # Boundary 5 is the line from its start: the line the caret is on now, then the one before.
 e2e_check "the caret's line is the header line" \
     e2e_equal "$(atspi "$app" "$memo" org.a11y.atspi.Text.GetTextAtOffset 8 5)" \
@@ -112,12 +121,7 @@ objects_in() {
     kill "$E2E_EDITOR_PID" 2>/dev/null
     e2e_wait_editor_exit 10 >/dev/null
     LANGUAGE=$1 e2e_start_editor
-    e2e_wait_for 10 sh -c "gdbus call --address '$a11y' --dest org.a11y.atspi.Registry \
-        --object-path /org/a11y/atspi/accessible/root \
-        --method org.a11y.atspi.Accessible.GetChildren | grep -q ':1'" ||
-        e2e_die "the editor did not register on the accessibility bus"
-    app=$(atspi org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
-        org.a11y.atspi.Accessible.GetChildren | grep -o "':[0-9.]*'" | tr -d "'" | head -1)
+    find_app
     # The window's objects appear on the bus one by one: listed once all 18 buttons are there.
     local deadline=$((SECONDS + 10))
     until objects=$(list_objects /org/a11y/atspi/accessible/root)

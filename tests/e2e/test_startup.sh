@@ -22,7 +22,7 @@ e2e_check "the editor kept the keyboard focus" \
     e2e_equal "$(xdotool getwindowfocus)" "$main"
 
 # --- the exit button ------------------------------------------------------------------------------
-e2e_click_main $((144 + 12)) $((5 + 12))
+e2e_exit_button
 e2e_check "the exit button ends the program with code 0" e2e_equal "$(e2e_wait_editor_exit 10)" 0
 
 # --- File > Exit Program --------------------------------------------------------------------------

@@ -69,13 +69,7 @@ configures_on_a_fresh_machine() {
 # The built folder, as `build` in the clean copy.
 use_built_folder() { rm -rf "$clone/build" && ln -s "$build" "$clone/build"; }
 
-exit_button() { e2e_click_main $((144 + 12)) $((5 + 12)); }
-editor_text_is() {
-    e2e_activate "$(e2e_find_window "$E2E_MAIN_TITLE")"
-    e2e_key ctrl+a ctrl+c
-    e2e_wait_for 5 e2e_clipboard_is "$1"
-}
-exits_with_zero() { exit_button && e2e_equal "$(e2e_wait_editor_exit 20)" 0; }
+exits_with_zero() { e2e_exit_button && e2e_equal "$(e2e_wait_editor_exit 20)" 0; }
 
 installed_files() { (cd "$work/root" 2>/dev/null && find . \( -type f -o -type l \) | LC_ALL=C sort); }
 
@@ -121,7 +115,7 @@ while IFS= read -r line; do
         *-odd.cgi) expected='print "odd";\n' ;;
         *) expected='#!/usr/bin/perl\n' ;;
         esac
-        e2e_check "\`$line\` shows its text" editor_text_is "$expected"
+        e2e_check "\`$line\` shows its text" e2e_editor_text_is "$expected"
         e2e_check "\`$line\` ends with code 0" exits_with_zero
         ;;
     "cmake -S . -B build -G Ninja && "*)
